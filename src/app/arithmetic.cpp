@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "convert/uint128.h"
+#include "numeric/uint128.h"
 
 #if defined(__i386__) || defined(__x86_64__)
 #include <cfenv>

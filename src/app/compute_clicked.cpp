@@ -8,8 +8,8 @@
 #include "convert/number_to_text.h"
 #include "convert/text_to_number.h"
 #include "convert/typed_value.h"
-#include "ui/value_memory.h"
-#include "ui/window_services.h"
+#include "runtime/value_memory.h"
+#include "ui/services/window_services.h"
 
 namespace quorvel {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "app/main_window.h"
 #include "app/start_program.h"
-#include "ui/qt_platform.h"
-#include "ui/window_layer.h"
+#include "ui/qt/platform.h"
+#include "ui/services/window_layer.h"
 
 namespace {
 

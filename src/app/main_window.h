@@ -2,7 +2,7 @@
 // in, and the program description that carries it with the program's icon.
 #pragma once
 
-#include "ui/window_description.h"
+#include "ui/services/window_description.h"
 
 namespace quorvel {
 

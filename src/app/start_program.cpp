@@ -2,7 +2,7 @@
 
 #include "app/control_ids.h"
 #include "app/floating_point_environment.h"
-#include "ui/window_services.h"
+#include "ui/services/window_services.h"
 
 namespace quorvel {
 

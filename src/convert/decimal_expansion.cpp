@@ -6,7 +6,7 @@
 #include "convert/digit_characters.h"
 #include "convert/extended_real.h"
 #include "convert/scale_by_power_of_ten.h"
-#include "convert/uint128.h"
+#include "numeric/uint128.h"
 
 namespace quorvel {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "convert/uint128.h"
+#include "numeric/uint128.h"
 
 namespace quorvel {
 

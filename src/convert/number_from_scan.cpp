@@ -9,7 +9,7 @@
 #include "convert/round_to_double.h"
 #include "convert/scale_by_power_of_ten.h"
 #include "convert/scan_number.h"
-#include "convert/uint128.h"
+#include "numeric/uint128.h"
 
 namespace quorvel {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "convert/format_number.h"
-#include "ui/run_time_error.h"
+#include "runtime/run_time_error.h"
 
 namespace quorvel {
 namespace {

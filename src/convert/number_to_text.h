@@ -2,7 +2,7 @@
 #pragma once
 
 #include "convert/typed_value.h"
-#include "ui/value_memory.h"
+#include "runtime/value_memory.h"
 
 namespace quorvel {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "convert/extended_real.h"
-#include "convert/uint128.h"
+#include "numeric/uint128.h"
 
 namespace quorvel {
 namespace {

@@ -9,7 +9,7 @@
 #include "convert/number_from_scan.h"
 #include "convert/scan_number.h"
 #include "convert/typed_value.h"
-#include "ui/run_time_error.h"
+#include "runtime/run_time_error.h"
 
 namespace quorvel {
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/control_ids.h"
-#include "ui/value_memory.h"
-#include "ui/window_services.h"
+#include "runtime/value_memory.h"
+#include "ui/services/window_services.h"
 
 namespace quorvel {
 namespace {

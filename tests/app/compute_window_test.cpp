@@ -18,10 +18,10 @@
 #include "app/control_ids.h"
 #include "app/floating_point_environment.h"
 #include "app/main_window.h"
-#include "ui/qt_platform.h"
-#include "ui/value_memory.h"
-#include "ui/window_layer.h"
-#include "ui/window_services.h"
+#include "runtime/value_memory.h"
+#include "ui/qt/platform.h"
+#include "ui/services/window_layer.h"
+#include "ui/services/window_services.h"
 
 namespace quorvel {
 namespace {

@@ -16,12 +16,12 @@
 #include "app/control_ids.h"
 #include "app/main_window.h"
 #include "app/start_program.h"
-#include "tests/ui/qt_test_support.h"
-#include "ui/qt_controls.h"
-#include "ui/qt_fonts.h"
-#include "ui/value_memory.h"
-#include "ui/window_layer.h"
-#include "ui/window_services.h"
+#include "runtime/value_memory.h"
+#include "tests/ui/qt/qt_test_support.h"
+#include "ui/qt/controls.h"
+#include "ui/qt/fonts.h"
+#include "ui/services/window_layer.h"
+#include "ui/services/window_services.h"
 
 namespace quorvel {
 namespace {

@@ -11,8 +11,8 @@
 #include "app/compute_clicked.h"
 #include "app/control_ids.h"
 #include "app/main_window.h"
-#include "ui/gbk.h"
-#include "ui/window_services.h"
+#include "ui/services/gbk.h"
+#include "ui/services/window_services.h"
 
 namespace quorvel {
 namespace {

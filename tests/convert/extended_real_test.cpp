@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "convert/uint128.h"
+#include "numeric/uint128.h"
 
 namespace quorvel {
 namespace {

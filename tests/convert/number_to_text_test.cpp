@@ -17,7 +17,7 @@
 #include "convert/decimal_expansion.h"
 #include "convert/format_number.h"
 #include "convert/typed_value.h"
-#include "ui/value_memory.h"
+#include "runtime/value_memory.h"
 
 namespace quorvel {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "convert/extended_real.h"
-#include "convert/uint128.h"
+#include "numeric/uint128.h"
 
 namespace quorvel {
 namespace {

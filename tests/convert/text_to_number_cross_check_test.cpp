@@ -13,7 +13,7 @@
 #include <string>
 
 #include "convert/text_to_number.h"
-#include "convert/uint128.h"
+#include "numeric/uint128.h"
 
 namespace quorvel {
 namespace {

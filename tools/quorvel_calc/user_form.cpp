@@ -11,8 +11,8 @@
 #include "convert/number_to_text.h"
 #include "convert/text_to_number.h"
 #include "convert/typed_value.h"
-#include "ui/gbk.h"
-#include "ui/value_memory.h"
+#include "runtime/value_memory.h"
+#include "ui/services/gbk.h"
 
 namespace quorvel::calc {
 namespace {

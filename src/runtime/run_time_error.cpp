@@ -1,4 +1,4 @@
-#include "ui/run_time_error.h"
+#include "runtime/run_time_error.h"
 
 #include <unistd.h>
 

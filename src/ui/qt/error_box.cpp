@@ -1,6 +1,6 @@
-#include "ui/qt_error_box.h"
+#include "ui/qt/error_box.h"
 
-#include "ui/qt_text.h"
+#include "ui/qt/text.h"
 
 namespace quorvel {
 

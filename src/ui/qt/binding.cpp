@@ -1,4 +1,4 @@
-#include "ui/qt_binding.h"
+#include "ui/qt/binding.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -6,10 +6,10 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "ui/qt_controls.h"
-#include "ui/qt_fonts.h"
-#include "ui/qt_text.h"
-#include "ui/window_layer.h"
+#include "ui/qt/controls.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/text.h"
+#include "ui/services/window_layer.h"
 
 namespace quorvel {
 namespace {

@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-#include "ui/window_description.h"
+#include "ui/services/window_description.h"
 
 namespace quorvel {
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/qt_platform.h"
-#include "ui/qt_text.h"
+#include "ui/qt/platform.h"
+#include "ui/qt/text.h"
 
 namespace quorvel::testing {
 

@@ -1,11 +1,11 @@
-#include "ui/qt_platform.h"
+#include "ui/qt/platform.h"
 
 #include <QProxyStyle>
 #include <QStyleFactory>
 
-#include "ui/qt_error_box.h"
-#include "ui/qt_fonts.h"
-#include "ui/window_layer.h"
+#include "ui/qt/error_box.h"
+#include "ui/qt/fonts.h"
+#include "ui/services/window_layer.h"
 
 namespace quorvel {
 namespace {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "ui/platform_binding.h"
+#include "ui/services/platform_binding.h"
 
 namespace quorvel {
 

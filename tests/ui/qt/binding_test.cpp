@@ -11,14 +11,14 @@
 #include <QTest>
 #include <QTimer>
 
-#include "tests/ui/qt_test_support.h"
-#include "tests/ui/test_description.h"
-#include "ui/qt_controls.h"
-#include "ui/qt_error_box.h"
-#include "ui/qt_fonts.h"
-#include "ui/run_time_error.h"
-#include "ui/window_layer.h"
-#include "ui/window_services.h"
+#include "runtime/run_time_error.h"
+#include "tests/ui/qt/qt_test_support.h"
+#include "tests/ui/services/test_description.h"
+#include "ui/qt/controls.h"
+#include "ui/qt/error_box.h"
+#include "ui/qt/fonts.h"
+#include "ui/services/window_layer.h"
+#include "ui/services/window_services.h"
 
 namespace quorvel {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/platform_binding.h"
-#include "ui/window_description.h"
+#include "ui/services/platform_binding.h"
+#include "ui/services/window_description.h"
 
 namespace quorvel {
 

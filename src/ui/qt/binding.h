@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <map>
 
-#include "ui/platform_binding.h"
-#include "ui/qt_window.h"
+#include "ui/qt/window.h"
+#include "ui/services/platform_binding.h"
 
 namespace quorvel {
 

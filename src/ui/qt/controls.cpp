@@ -1,4 +1,4 @@
-#include "ui/qt_controls.h"
+#include "ui/qt/controls.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/qt_fonts.h"
-#include "ui/qt_text.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/text.h"
 
 namespace quorvel {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/gbk.h"
+#include "ui/services/gbk.h"
 
 namespace quorvel {
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/test_description.h"
-#include "ui/gbk.h"
-#include "ui/run_time_error.h"
-#include "ui/value_memory.h"
-#include "ui/window_layer.h"
-#include "ui/window_services.h"
+#include "runtime/run_time_error.h"
+#include "runtime/value_memory.h"
+#include "tests/ui/services/test_description.h"
+#include "ui/services/gbk.h"
+#include "ui/services/window_layer.h"
+#include "ui/services/window_services.h"
 
 namespace quorvel {
 namespace {

@@ -1,11 +1,11 @@
-#include "ui/value_memory.h"
+#include "runtime/value_memory.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "ui/run_time_error.h"
+#include "runtime/run_time_error.h"
 
 namespace quorvel {
 namespace {

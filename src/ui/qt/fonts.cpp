@@ -1,4 +1,4 @@
-#include "ui/qt_fonts.h"
+#include "ui/qt/fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "ui/qt_text.h"
+#include "ui/qt/text.h"
 
 namespace quorvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/gbk.h"
+#include "ui/services/gbk.h"
 
 #include <gtest/gtest.h>
 

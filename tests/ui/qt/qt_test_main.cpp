@@ -2,7 +2,7 @@
 // for the whole run. Death tests start the program afresh, so each has its own.
 #include <gtest/gtest.h>
 
-#include "tests/ui/qt_test_support.h"
+#include "tests/ui/qt/qt_test_support.h"
 
 namespace quorvel::testing {
 namespace {

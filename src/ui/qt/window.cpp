@@ -1,4 +1,4 @@
-#include "ui/qt_window.h"
+#include "ui/qt/window.h"
 
 #include <QApplication>
 #include <QCloseEvent>

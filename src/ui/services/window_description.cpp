@@ -1,4 +1,4 @@
-#include "ui/window_description.h"
+#include "ui/services/window_description.h"
 
 #include <cstddef>
 #include <utility>

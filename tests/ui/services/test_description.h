@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/window_description.h"
+#include "ui/services/window_description.h"
 
 namespace quorvel::testing {
 

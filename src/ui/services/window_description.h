@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "ui/window_services.h"
+#include "ui/services/window_services.h"
 
 namespace quorvel {
 

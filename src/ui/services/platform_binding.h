@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/window_description.h"
+#include "ui/services/window_description.h"
 
 namespace quorvel {
 

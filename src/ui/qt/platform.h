@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <memory>
 
-#include "ui/qt_binding.h"
-#include "ui/run_time_error.h"
+#include "runtime/run_time_error.h"
+#include "ui/qt/binding.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
 // The window services: the description store, the loaded windows with their properties, the
 // event bindings and the program's end. Everything runs on the GUI thread.
-#include "ui/window_services.h"
+#include "ui/services/window_services.h"
 
 #include <unistd.h>
 
@@ -15,11 +15,11 @@
 #include <tuple>
 #include <utility>
 
-#include "ui/platform_binding.h"
-#include "ui/run_time_error.h"
-#include "ui/services_messages.h"
-#include "ui/value_memory.h"
-#include "ui/window_layer.h"
+#include "runtime/run_time_error.h"
+#include "runtime/value_memory.h"
+#include "ui/services/platform_binding.h"
+#include "ui/services/services_messages.h"
+#include "ui/services/window_layer.h"
 
 namespace quorvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/services_messages.h"
+#include "ui/services/services_messages.h"
 
 #include <array>
 #include <cstdio>
