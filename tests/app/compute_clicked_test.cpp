@@ -181,7 +181,8 @@ TEST_F(ComputeClickedTest, ShowsTheResultOfTheChosenOperation) {
       {"1e308", 2, "10", "1.#INF"},
       {"", 0, "", "0"},
       {"abc", 1, "5", "-5"},
-      {"\xA3\xB1\xA3\xB2\xA3\xAE\xA3\xB5", 0, "1", "13.5"},  // １２．５ in GBK
+      {"\xA3\xB1\xA3\xB2\xA3\xAE\xA3\xB5", 0, "1", "13.5"},       // １２．５ in GBK
+      {"\xA3\xB1\xA3\xB2\xA3\xAE\xA3\xB5", 2, "\xA3\xB2", "25"},  // １２．５ * ２
       {"0.1", 0, "0.2", "0.3"},
   });
   for (const Case& c : cases) {

@@ -87,6 +87,9 @@ class ComputeWindowTest : public ::testing::Test {
   std::size_t baseline_ = 0;
 };
 
+// Two calculations show the wiring from the boxes and the operator list to 编辑框3: an ordinary
+// quotient (the operands in their order) and a product that overflows to an infinity's text.
+// The whole table of results is tested on ComputeClicked itself.
 TEST_F(ComputeWindowTest, ShowsTheResultOfEachCalculation) {
   struct Case {
     const char* first;  // UTF-8, as typed
@@ -96,15 +99,7 @@ TEST_F(ComputeWindowTest, ShowsTheResultOfEachCalculation) {
   };
   const std::vector<Case> cases = {
       {"2", 3, "3", "0.6666666666667"},
-      {"1", 3, "0", "1.#INF"},
-      {"-1", 3, "0", "-1.#INF"},
-      {"1", 3, "-0", "-1.#INF"},
-      {"0", 3, "0", "-1.#IND"},
       {"1e308", 2, "10", "1.#INF"},
-      {"", 0, "", "0"},
-      {"abc", 1, "5", "-5"},
-      {"１２．５", 2, "２", "25"},  // full-width digits and point
-      {"0.1", 0, "0.2", "0.3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.first) + " #" + std::to_string(c.operator_index) + " " + c.second);

@@ -23,15 +23,15 @@ function(expect_usage_error pattern)
   endif()
 endfunction()
 
+# Two of the calculator's results show the wiring: an ordinary quotient (the operands in their
+# order) and a product that overflows to an infinity's text. The whole table of results is
+# tested on ComputeClicked.
 expect_result("0.6666666666667" 2 / 3)
-expect_result("5" 2 + 3)
-expect_result("-5" abc - 5)
-expect_result("1.#INF" 1 / 0)
-expect_result("-1.#INF" 1 / -0)
-expect_result("-1.#IND" 0 / 0)
+expect_result("1.#INF" 1e308 * 10)
+# The operators' other spellings, and "+".
 expect_result("1.#INF" 1e308 x 10)
 expect_result("1.#INF" 1e308 × 10)
-expect_result("6" 2 * 3)
+expect_result("0.5" 1 ÷ 2)
 expect_result("0.3" 0.1 + 0.2)
 # Full-width digits and point, typed in UTF-8, count like their ASCII forms.
 expect_result("25" １２．５ X 2)
