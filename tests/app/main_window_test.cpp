@@ -4,11 +4,11 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <optional>
 #include <string>
 #include <vector>
@@ -381,14 +381,33 @@ void RegisterCounted(Routine routine) {
   real_register(CountedExit);
 }
 
+// Presses Esc, as the user would, in the control that the shown window gives the focus to
+// first. The key is posted behind the focus change, so it arrives once the loop runs and the
+// focus is in place, without any wait.
+class PressEscOnFirstFocus : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn && !pressed_) {
+      pressed_ = true;
+      for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QCoreApplication::postEvent(watched, new QKeyEvent(type, Qt::Key_Escape, Qt::NoModifier));
+      }
+    }
+    return false;
+  }
+
+ private:
+  bool pressed_ = false;
+};
+
 TEST(StartProgram, RunsUntilEscAndEndsWithStatusZero) {
   EXPECT_EXIT(
       {
         real_register = Services().RegisterExitRoutine;
         Services().RegisterExitRoutine = RegisterCounted;
         SetProgramDescription(&MainProgramDescription());
-        QTimer::singleShot(50,
-                           [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+        PressEscOnFirstFocus esc;
+        QApplication::instance()->installEventFilter(&esc);
         const int status = EndProgram(StartProgram());
         std::fprintf(stderr, "exit routine %s, called %d times",
                      registered_exit == ExitRoutine ? "ExitRoutine" : "other", exit_routine_calls);
