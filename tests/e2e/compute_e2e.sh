@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A person's calculation with keyboard and mouse: type "2", Tab, "3", choose "/" with the
 # keyboard, click "计算" with the mouse, and read "0.6666666666667" back from the result box
-# through the clipboard; then full-width operands typed through the input path; Esc ends the
-# program with status 0.
+# through the clipboard; then full-width operands pasted into the boxes; Esc ends the program
+# with status 0.
 #   compute_e2e.sh PROGRAM ARTIFACT_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 e2e_begin "$@"
@@ -17,7 +17,6 @@ result_x=$((32 + 120 / 2)) result_y=$((120 + 28 / 2))
 # click_at X Y: moves the mouse pointer to X, Y of the window and clicks the left button.
 click_at() {
   xdotool mousemove --window "$E2E_WINDOW" "$1" "$2" click 1 || e2e_fail "xdotool could not click"
-  sleep 0.2
 }
 
 # read_result: clicks into the result box and copies its text into E2E_COPIED.
@@ -41,13 +40,13 @@ read_result
 e2e_expect_eq "$E2E_COPIED" "0.6666666666667" "2 / 3"
 e2e_expect_running "after the first calculation"
 
-# Full-width digits and point, typed into each box after selecting its old text.
+# Full-width digits and point, pasted into each box over its selected old text.
 click_at "$first_x" "$first_y"
 e2e_key ctrl+a
-e2e_type "１２．５"
+e2e_paste "１２．５"
 click_at "$second_x" "$second_y"
 e2e_key ctrl+a
-e2e_type "０．５"
+e2e_paste "０．５"
 click_at "$button_x" "$button_y"
 read_result
 e2e_expect_eq "$E2E_COPIED" "25" "１２．５ / ０．５"

@@ -204,11 +204,11 @@ e2e_launch_program() {
 }
 
 # e2e_focus_window: gives the window the input focus and waits until the server confirms it.
+# The program reads its events in the order the server sends them, so the focus-in event is
+# handled before any key pressed after this.
 e2e_focus_window() {
   timeout "$E2E_TIMEOUT" xdotool windowfocus --sync "$E2E_WINDOW" ||
     e2e_fail "the window did not take the input focus"
-  # Qt activates the window when the focus-in event arrives; let it be handled.
-  sleep 0.2
 }
 
 # e2e_window_geometry: sets E2E_LEFT, E2E_TOP, E2E_WIDTH, E2E_HEIGHT of the window, in screen
@@ -224,20 +224,40 @@ e2e_window_geometry() {
     e2e_fail "cannot read the geometry from xwininfo: $info"
 }
 
-# e2e_type TEXT: types TEXT (any Unicode, full-width forms included) into the focused control.
+# Input needs no pause after it: the server queues the keys and clicks in order and the
+# program handles them in that order, before anything that is sent later (a copy, Esc).
+
+# e2e_type TEXT: types ASCII TEXT into the focused control. Other text, such as full-width
+# forms, is pasted with e2e_paste: xdotool could type it only through a key remapped for the
+# moment, and the program may read such a key after its mapping is gone.
 e2e_type() {
-  # Characters outside the keymap (full-width forms) are typed through a key remapped for the
-  # moment; a longer delay gives the program time to read each one before the next remap.
-  local delay=30
-  [[ "$1" == *[![:ascii:]]* ]] && delay=150
-  xdotool type --delay "$delay" -- "$1" || e2e_fail "xdotool could not type $1"
-  sleep 0.1
+  [[ "$1" != *[![:ascii:]]* ]] || e2e_fail "e2e_type takes ASCII only, paste '$1' with e2e_paste"
+  xdotool type -- "$1" || e2e_fail "xdotool could not type $1"
+}
+
+# e2e_paste TEXT: puts TEXT on this display's clipboard and pastes it into the focused control
+# with ctrl+v, as a person pasting would.
+e2e_paste() {
+  e2e_set_clipboard "$1"
+  xdotool key ctrl+v || e2e_fail "xdotool could not paste"
 }
 
 # e2e_key KEY...: presses keys in xdotool's names, e.g. Tab shift+Tab Down Escape space.
 e2e_key() {
-  xdotool key --delay 60 -- "$@" || e2e_fail "xdotool could not press $*"
-  sleep 0.1
+  xdotool key -- "$@" || e2e_fail "xdotool could not press $*"
+}
+
+# e2e_set_clipboard TEXT: makes xclip own the clipboard with TEXT and waits until the server
+# has it as the owner, that is until the clipboard reads back as TEXT. (xclip takes the
+# clipboard from a background process that may not have told the server yet when it returns.)
+e2e_set_clipboard() {
+  printf '%s' "$1" | xclip -selection clipboard -i >/dev/null 2>&1 ||
+    e2e_fail "xclip could not take the clipboard"
+  local text waited=0
+  until text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) && [[ "$text" == "$1" ]]; do
+    ((waited++ < E2E_TIMEOUT * 20)) || e2e_fail "the clipboard did not take '$1'"
+    sleep 0.05
+  done
 }
 
 # e2e_copy_focused_text: selects all of the focused edit box, copies it and sets E2E_COPIED to
@@ -245,8 +265,8 @@ e2e_key() {
 # the new one; fails when nothing arrives (e.g. an empty box, which copies nothing).
 e2e_copy_focused_text() {
   local marker="e2e-marker-$RANDOM$RANDOM"
-  printf '%s' "$marker" | xclip -selection clipboard -i >/dev/null 2>&1
-  xdotool key --delay 60 ctrl+a ctrl+c || e2e_fail "xdotool could not copy"
+  e2e_set_clipboard "$marker"
+  xdotool key ctrl+a ctrl+c || e2e_fail "xdotool could not copy"
   local text waited=0
   while ((waited++ < E2E_TIMEOUT * 10)); do
     text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || text=$marker

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A person's session with the keyboard only: type both operands (the second in full-width
-# characters), Tab round to the operator list and pick "*" with the arrow keys, press the
-# button with Space, check every box through the clipboard, and leave with Esc (status 0).
+# A person's session with the keyboard only: type the first operand and paste the second (in
+# full-width characters) with ctrl+v, Tab round to the operator list and pick "*" with the
+# arrow keys, press the button with Space, check every box through the clipboard, and leave
+# with Esc (status 0).
 # The window's picture is kept as window.png (scripts/update-screenshot copies it to docs/).
 #   keyboard_e2e.sh PROGRAM ARTIFACT_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
@@ -14,7 +15,7 @@ e2e_start_program
 # result, button, operator list.
 e2e_type "12"
 e2e_key Tab
-e2e_type "３.５"
+e2e_paste "３.５"
 e2e_key Tab Tab Tab
 e2e_key Down Down           # "+" -> "-" -> "*"
 e2e_key shift+Tab           # back to the button
@@ -30,10 +31,20 @@ e2e_key shift+Tab
 e2e_copy_focused_text
 e2e_expect_eq "$E2E_COPIED" "12" "first operand"
 
-# Leave the selection out of the picture: Tab on to the button.
+# Leave the selection out of the picture: Tab on to the button, and take the picture once the
+# button is drawn with the focus, that is framed in the style's focus colour #26709E.
 e2e_key Tab Tab Tab
+waited=0
+while :; do
+  e2e_window_screenshot window
+  convert "$E2E_ARTIFACTS/window.png" -crop 80x32+186+120 +repage "$E2E_TMP/button.png" ||
+    e2e_fail "cannot cut the button out of window.png"
+  e2e_count_colour "$E2E_TMP/button.png" '#26709E'
+  ((E2E_COUNT >= 100)) && break
+  ((waited++ < E2E_TIMEOUT * 10)) || e2e_fail "the button was not drawn with the focus"
+  sleep 0.1
+done
 e2e_screenshot screen
-e2e_window_screenshot window
 
 e2e_key Escape
 e2e_expect_exit 0
