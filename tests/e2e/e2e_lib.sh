@@ -8,7 +8,7 @@
 #   e2e_begin "$@"
 #   e2e_start_display 1366x768
 #   e2e_start_program            # then E2E_WINDOW is the window "Quorvel", focused
-#   e2e_type "12"; e2e_key Tab
+#   e2e_type "12"; e2e_key Tab; e2e_paste "３.５"   # full-width text goes in by pasting
 #   e2e_copy_focused_text; e2e_expect_eq "$E2E_COPIED" "12" "first operand"
 #   e2e_key Escape
 # Helpers report through variables (E2E_WINDOW, E2E_COPIED, E2E_LEFT...), not output, so that
