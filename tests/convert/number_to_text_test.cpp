@@ -103,6 +103,8 @@ TEST(ExpandFiniteNumberTest, GivesSeventeenDigitTexts) {
   const auto kCases = std::to_array<ExpansionCase>({
       {0x3FF0000000000000, "1", 1, "1.0 is scaled to 0.0999… and carried back to 1"},
       {0x3FB999C000000000, "10000228881835937", 0, "26215 / 2^18, an exact half that goes down"},
+      {0x3FB99A4000000000, "10000991821289062", 0,
+       "0.100009918212890625: an exact half at 18 digits, kept below by the cut-off one tenth"},
       {0x3FF3C0CA428C5ABE, "12345678901235", 1, "nearest to 1.2345678901235, rounded up at 17"},
       {0x3FBF9ADD3746F796, "12345678901234999", 0, "nearest to 0.12345678901235"},
       {0x3FD5555555555555, "33333333333333331", 0, "nearest to 1/3"},

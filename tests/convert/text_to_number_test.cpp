@@ -99,6 +99,8 @@ TEST(TextToNumberTest, EdgeCases) {
       {{"1.8014398509481991e16"}, Bits(18014398509481992.0)},
       {{"1" + std::string(23, '0') + "1"}, Bits(1e24)},
       {{"123456789012345678901234567890"}, Bits(1.2345678901234568e29)},
+      // 2^78 + 2^25 + 1/2: only the 25th digit's rounding lifts it above the halfway point.
+      {{"302231454903657327230976.5"}, 0x44D0000000000001},
   };
   for (const TextCase& c : cases) {
     for (const std::string& text : c.texts) {
