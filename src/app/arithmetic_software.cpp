@@ -1,48 +1,23 @@
-#include "app/arithmetic.h"
-
+// The calculation with integer arithmetic: the exact result, rounded to a 64-bit significand
+// and then to a double.
 #include <bit>
 #include <cstdint>
 #include <optional>
 
+#include "app/arithmetic.h"
+#include "app/nan_operands.h"
+#include "numeric/ieee_double.h"
 #include "numeric/uint128.h"
-
-#if defined(__i386__) || defined(__x86_64__)
-#include <cfenv>
-#include <cfloat>
-#endif
 
 namespace quorvel {
 namespace {
 
-constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
-constexpr std::uint64_t kInfinityBits = 0x7FF0000000000000;
-constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
-constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 51;
+constexpr std::uint64_t kSignBit = IeeeDouble::kSignMask;
+constexpr std::uint64_t kInfinityBits = IeeeDouble::kInfinityBits;
 
-bool IsNan(std::uint64_t bits) { return (bits & ~kSignBit) > kInfinityBits; }
+double FromBits(std::uint64_t bits) { return IeeeDouble{bits}.ToDouble(); }
 
-double FromBits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
-
-// A NaN operand: the x87 unit quiets a signalling NaN as it loads it; of two NaNs it
-// returns the one with the larger fraction, and on equal fractions the positive one.
-// Both paths share this rule so that NaN operands give the same bits everywhere.
-std::optional<double> NanOperandResult(double first, double second) {
-  auto a = std::bit_cast<std::uint64_t>(first);
-  auto b = std::bit_cast<std::uint64_t>(second);
-  const bool a_nan = IsNan(a);
-  const bool b_nan = IsNan(b);
-  if (!a_nan && !b_nan) return std::nullopt;
-  a |= kQuietBit;
-  b |= kQuietBit;
-  if (!b_nan) return FromBits(a);
-  if (!a_nan) return FromBits(b);
-  const std::uint64_t a_fraction = a & kFractionMask;
-  const std::uint64_t b_fraction = b & kFractionMask;
-  if (a_fraction != b_fraction) return FromBits(a_fraction > b_fraction ? a : b);
-  return FromBits(a & b);
-}
-
-// ---- The software path ----
+double DefaultNan() { return FromBits(IeeeDouble::kDefaultNanBits); }
 
 // A finite non-zero magnitude: significand × 2^exponent, the significand in [2^52, 2^53)
 // (subnormal operands are normalised, their exponent going below -1074).
@@ -52,13 +27,14 @@ struct Magnitude {
 };
 
 Magnitude Unpack(std::uint64_t bits) {
-  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
-  const std::uint64_t fraction = bits & kFractionMask;
+  const IeeeDouble number{bits};
+  const int biased = number.ExponentField();
+  const std::uint64_t fraction = number.Fraction();
   if (biased == 0) {
     const int shift = std::countl_zero(fraction) - 11;
     return {fraction << shift, -1074 - shift};
   }
-  return {fraction | (std::uint64_t{1} << 52), biased - 1075};
+  return {fraction | (std::uint64_t{1} << IeeeDouble::kFractionBits), biased - 1075};
 }
 
 int BitLength(Uint128 value) {
@@ -102,10 +78,11 @@ Extended RoundToExtended(Uint128 exact, int exponent) {
   return {static_cast<std::uint64_t>(kept), exponent + drop};
 }
 
-// The second rounding: the extended value to a double, in the subnormal range to the bits
-// that range has; too large a result becomes an infinity.
-double RoundToDouble(bool negative, Extended value) {
-  const std::uint64_t sign = negative ? kSignBit : 0;
+// The second rounding: the extended value to a double, to nearest with ties to even (text
+// to number rounds its halfway cases the other way), in the subnormal range to the bits that
+// range has; too large a result becomes an infinity.
+double RoundToDoubleTiesToEven(bool negative, Extended value) {
+  const std::uint64_t sign = IeeeDouble::Zero(negative).bits;
   const int lead = value.exponent + 63;  // the weight of the top bit is 2^lead
   if (lead < -1022) {
     // Units of 2^-1074; a carry up to 2^52 gives the smallest normal double.
@@ -119,8 +96,6 @@ double RoundToDouble(bool negative, Extended value) {
   const std::uint64_t bits = (static_cast<std::uint64_t>(lead + 1022) << 52) + kept;
   return FromBits(sign | (bits >= kInfinityBits ? kInfinityBits : bits));
 }
-
-double DefaultNan() { return FromBits(kDefaultNanBits); }
 
 double AddInSoftware(std::uint64_t a, std::uint64_t b) {
   const bool a_negative = (a & kSignBit) != 0;
@@ -155,7 +130,7 @@ double AddInSoftware(std::uint64_t a, std::uint64_t b) {
   }
   const Uint128 exact = a_negative == b_negative ? x + y : x - y;
   if (exact == 0) return 0.0;  // equal magnitudes of opposite signs: +0
-  return RoundToDouble(a_negative, RoundToExtended(exact, larger.exponent - kGuardBits));
+  return RoundToDoubleTiesToEven(a_negative, RoundToExtended(exact, larger.exponent - kGuardBits));
 }
 
 double MultiplyInSoftware(std::uint64_t a, std::uint64_t b) {
@@ -171,7 +146,7 @@ double MultiplyInSoftware(std::uint64_t a, std::uint64_t b) {
   const Magnitude x = Unpack(a_magnitude);
   const Magnitude y = Unpack(b_magnitude);
   const Uint128 exact = Uint128{x.significand} * y.significand;
-  return RoundToDouble(negative, RoundToExtended(exact, x.exponent + y.exponent));
+  return RoundToDoubleTiesToEven(negative, RoundToExtended(exact, x.exponent + y.exponent));
 }
 
 double DivideInSoftware(std::uint64_t a, std::uint64_t b) {
@@ -193,69 +168,16 @@ double DivideInSoftware(std::uint64_t a, std::uint64_t b) {
   const Uint128 dividend = Uint128{x.significand} << kQuotientShift;
   Uint128 quotient = dividend / y.significand;
   if (quotient * y.significand != dividend) quotient |= 1;
-  return RoundToDouble(negative,
-                       RoundToExtended(quotient, x.exponent - y.exponent - kQuotientShift));
+  return RoundToDoubleTiesToEven(
+      negative, RoundToExtended(quotient, x.exponent - y.exponent - kQuotientShift));
 }
-
-// ---- The x87 path ----
-
-#if defined(__i386__) || defined(__x86_64__)
-static_assert(LDBL_MANT_DIG == 64, "long double must be the x87 extended format");
-
-// Precision control 64 bits, rounding to nearest, all six exceptions masked: the state
-// start-up sets. Only these bits of the control word matter here.
-constexpr std::uint16_t kCalculationControlBits = 0x0F3F;
-constexpr std::uint16_t kStartUpControl = 0x033F;
-
-std::uint16_t ReadControlWord() {
-  std::uint16_t control = 0;
-  asm volatile("fnstcw %0" : "=m"(control));
-  return control;
-}
-
-void WriteControlWord(std::uint16_t control) {
-  asm volatile("fldcw %0" : : "m"(control) : "memory");
-}
-
-double CalculateOnX87(Operation operation, double first, double second) {
-  const std::uint16_t control = ReadControlWord();
-  const bool as_start_up_set = (control & kCalculationControlBits) == kStartUpControl;
-  std::fenv_t saved{};
-  if (!as_start_up_set) {
-    // Someone changed the unit: compute in the start-up state and give theirs back after.
-    std::feholdexcept(&saved);
-    WriteControlWord(
-        static_cast<std::uint16_t>((control & ~kCalculationControlBits) | kStartUpControl));
-  }
-  // The volatile loads and store keep the operation between the two control-word writes.
-  const volatile long double x = first;
-  const volatile long double y = second;
-  volatile double result = 0.0;
-  switch (operation) {
-    case Operation::kAdd:
-      result = static_cast<double>(x + y);
-      break;
-    case Operation::kSubtract:
-      result = static_cast<double>(x - y);
-      break;
-    case Operation::kMultiply:
-      result = static_cast<double>(x * y);
-      break;
-    case Operation::kDivide:
-      result = static_cast<double>(x / y);
-      break;
-  }
-  if (!as_start_up_set) std::fesetenv(&saved);
-  return result;
-}
-#endif
 
 }  // namespace
 
 double CalculateInSoftware(Operation operation, double first, double second) {
   if (const auto nan = NanOperandResult(first, second)) return *nan;
-  const auto a = std::bit_cast<std::uint64_t>(first);
-  const auto b = std::bit_cast<std::uint64_t>(second);
+  const std::uint64_t a = IeeeDouble::Of(first).bits;
+  const std::uint64_t b = IeeeDouble::Of(second).bits;
   switch (operation) {
     case Operation::kAdd:
       return AddInSoftware(a, b);
@@ -269,13 +191,11 @@ double CalculateInSoftware(Operation operation, double first, double second) {
   return DefaultNan();
 }
 
+#if !QUORVEL_HAS_X87
+// Without an x87 unit this is the calculation itself (with one, see arithmetic_x87.cpp).
 double Calculate(Operation operation, double first, double second) {
-#if defined(__i386__) || defined(__x86_64__)
-  if (const auto nan = NanOperandResult(first, second)) return *nan;
-  return CalculateOnX87(operation, first, second);
-#else
   return CalculateInSoftware(operation, first, second);
-#endif
 }
+#endif
 
 }  // namespace quorvel
