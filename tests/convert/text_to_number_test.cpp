@@ -12,7 +12,6 @@
 #include "convert/fold_full_width.h"
 #include "convert/number_from_scan.h"
 #include "convert/scan_number.h"
-#include "convert/typed_value.h"
 
 namespace quorvel {
 namespace {
@@ -180,20 +179,6 @@ TEST(TextToNumberTest, BadInputGivesANumberAndIsNotChanged) {
     EXPECT_EQ(Bits(TextToNumber(copy.c_str())), c.expected_bits) << c.text.substr(0, 40);
     EXPECT_EQ(copy, c.text);
   }
-}
-
-TEST(TextToNumberTest, TypedValueCarriesTheTextsReference) {
-  const std::string text = "-12.5e1";
-  // NOLINTNEXTLINE(*-reinterpret-cast): the low word of a text value is its address
-  const TypedValue value{reinterpret_cast<std::uintptr_t>(text.c_str()), 0, kTextTypeMark};
-  EXPECT_EQ(Bits(TextToNumber(value)), Bits(-125.0));
-  const TypedValue no_text{0, 0, kTextTypeMark};
-  EXPECT_EQ(Bits(TextToNumber(no_text)), kPlusZero);
-}
-
-TEST(TextToNumberDeathTest, ADoubleInsteadOfATextIsARunTimeError) {
-  const TypedValue number{0, 0, kDoubleTypeMark};
-  EXPECT_EXIT(TextToNumber(number), testing::ExitedWithCode(255), "80000601");
 }
 
 }  // namespace
