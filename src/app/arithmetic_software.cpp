@@ -12,9 +12,6 @@
 namespace quorvel {
 namespace {
 
-constexpr std::uint64_t kSignBit = IeeeDouble::kSignMask;
-constexpr std::uint64_t kInfinityBits = IeeeDouble::kInfinityBits;
-
 double FromBits(std::uint64_t bits) { return IeeeDouble{bits}.ToDouble(); }
 
 double DefaultNan() { return FromBits(IeeeDouble::kDefaultNanBits); }
@@ -89,34 +86,30 @@ double RoundToDoubleTiesToEven(bool negative, Extended value) {
     const int drop = value.exponent >= -1074 - 127 ? -1074 - value.exponent : 127;
     return FromBits(sign | static_cast<std::uint64_t>(ShiftRightRounded(value.significand, drop)));
   }
-  if (lead > 1023) return FromBits(sign | kInfinityBits);
+  if (lead > 1023) return FromBits(sign | IeeeDouble::kInfinityBits);
   // The significand's implicit bit adds one to the biased exponent, and a carry to 2^53
   // adds two, which is the next binade with a zero fraction.
   const auto kept = static_cast<std::uint64_t>(ShiftRightRounded(value.significand, 11));
   const std::uint64_t bits = (static_cast<std::uint64_t>(lead + 1022) << 52) + kept;
-  return FromBits(sign | (bits >= kInfinityBits ? kInfinityBits : bits));
+  return FromBits(sign | (bits >= IeeeDouble::kInfinityBits ? IeeeDouble::kInfinityBits : bits));
 }
 
-double AddInSoftware(std::uint64_t a, std::uint64_t b) {
-  const bool a_negative = (a & kSignBit) != 0;
-  const bool b_negative = (b & kSignBit) != 0;
-  const std::uint64_t a_magnitude = a & ~kSignBit;
-  const std::uint64_t b_magnitude = b & ~kSignBit;
-  if (a_magnitude == kInfinityBits || b_magnitude == kInfinityBits) {
-    if (a_magnitude != kInfinityBits) return FromBits(b);
-    if (b_magnitude != kInfinityBits) return FromBits(a);
-    return a_negative == b_negative ? FromBits(a) : DefaultNan();
+double AddInSoftware(IeeeDouble a, IeeeDouble b) {
+  if (a.IsInfinity() || b.IsInfinity()) {
+    if (!a.IsInfinity()) return b.ToDouble();
+    if (!b.IsInfinity()) return a.ToDouble();
+    return a.Negative() == b.Negative() ? a.ToDouble() : DefaultNan();
   }
-  if (b_magnitude == 0) {
+  if (b.Magnitude() == 0) {
     // x + 0 is x; +0 + -0 is +0 when rounding to nearest.
-    return a_magnitude == 0 ? FromBits(a & b) : FromBits(a);
+    return a.Magnitude() == 0 ? FromBits(a.bits & b.bits) : a.ToDouble();
   }
-  if (a_magnitude == 0) return FromBits(b);
+  if (a.Magnitude() == 0) return b.ToDouble();
   // Make the first operand the larger magnitude; it gives the result its sign.
-  if (a_magnitude < b_magnitude) return AddInSoftware(b, a);
+  if (a.Magnitude() < b.Magnitude()) return AddInSoftware(b, a);
 
-  const Magnitude larger = Unpack(a_magnitude);
-  const Magnitude smaller = Unpack(b_magnitude);
+  const Magnitude larger = Unpack(a.Magnitude());
+  const Magnitude smaller = Unpack(b.Magnitude());
   // 70 guard bits below the larger operand; the smaller one is aligned to it and what
   // falls off its end is kept as a sticky lowest bit.
   constexpr int kGuardBits = 70;
@@ -128,40 +121,35 @@ double AddInSoftware(std::uint64_t a, std::uint64_t b) {
     y = full >> distance;
     if ((y << distance) != full) y |= 1;
   }
-  const Uint128 exact = a_negative == b_negative ? x + y : x - y;
+  const Uint128 exact = a.Negative() == b.Negative() ? x + y : x - y;
   if (exact == 0) return 0.0;  // equal magnitudes of opposite signs: +0
-  return RoundToDoubleTiesToEven(a_negative, RoundToExtended(exact, larger.exponent - kGuardBits));
+  return RoundToDoubleTiesToEven(a.Negative(),
+                                 RoundToExtended(exact, larger.exponent - kGuardBits));
 }
 
-double MultiplyInSoftware(std::uint64_t a, std::uint64_t b) {
-  const bool negative = ((a ^ b) & kSignBit) != 0;
-  const std::uint64_t sign = negative ? kSignBit : 0;
-  const std::uint64_t a_magnitude = a & ~kSignBit;
-  const std::uint64_t b_magnitude = b & ~kSignBit;
-  if (a_magnitude == kInfinityBits || b_magnitude == kInfinityBits) {
-    if (a_magnitude == 0 || b_magnitude == 0) return DefaultNan();
-    return FromBits(sign | kInfinityBits);
+double MultiplyInSoftware(IeeeDouble a, IeeeDouble b) {
+  const bool negative = a.Negative() != b.Negative();
+  if (a.IsInfinity() || b.IsInfinity()) {
+    if (a.Magnitude() == 0 || b.Magnitude() == 0) return DefaultNan();
+    return IeeeDouble::Infinity(negative).ToDouble();
   }
-  if (a_magnitude == 0 || b_magnitude == 0) return FromBits(sign);
-  const Magnitude x = Unpack(a_magnitude);
-  const Magnitude y = Unpack(b_magnitude);
+  if (a.Magnitude() == 0 || b.Magnitude() == 0) return IeeeDouble::Zero(negative).ToDouble();
+  const Magnitude x = Unpack(a.Magnitude());
+  const Magnitude y = Unpack(b.Magnitude());
   const Uint128 exact = Uint128{x.significand} * y.significand;
   return RoundToDoubleTiesToEven(negative, RoundToExtended(exact, x.exponent + y.exponent));
 }
 
-double DivideInSoftware(std::uint64_t a, std::uint64_t b) {
-  const bool negative = ((a ^ b) & kSignBit) != 0;
-  const std::uint64_t sign = negative ? kSignBit : 0;
-  const std::uint64_t a_magnitude = a & ~kSignBit;
-  const std::uint64_t b_magnitude = b & ~kSignBit;
-  if (a_magnitude == kInfinityBits) {
-    return b_magnitude == kInfinityBits ? DefaultNan() : FromBits(sign | kInfinityBits);
-  }
-  if (b_magnitude == kInfinityBits) return FromBits(sign);
-  if (b_magnitude == 0) return a_magnitude == 0 ? DefaultNan() : FromBits(sign | kInfinityBits);
-  if (a_magnitude == 0) return FromBits(sign);
-  const Magnitude x = Unpack(a_magnitude);
-  const Magnitude y = Unpack(b_magnitude);
+double DivideInSoftware(IeeeDouble a, IeeeDouble b) {
+  const bool negative = a.Negative() != b.Negative();
+  const double infinity = IeeeDouble::Infinity(negative).ToDouble();
+  const double zero = IeeeDouble::Zero(negative).ToDouble();
+  if (a.IsInfinity()) return b.IsInfinity() ? DefaultNan() : infinity;
+  if (b.IsInfinity()) return zero;
+  if (b.Magnitude() == 0) return a.Magnitude() == 0 ? DefaultNan() : infinity;
+  if (a.Magnitude() == 0) return zero;
+  const Magnitude x = Unpack(a.Magnitude());
+  const Magnitude y = Unpack(b.Magnitude());
   // Both significands lie in [2^52, 2^53), so the quotient has 74 or 75 bits; a non-zero
   // remainder becomes the sticky lowest bit.
   constexpr int kQuotientShift = 74;
@@ -176,13 +164,13 @@ double DivideInSoftware(std::uint64_t a, std::uint64_t b) {
 
 double CalculateInSoftware(Operation operation, double first, double second) {
   if (const auto nan = NanOperandResult(first, second)) return *nan;
-  const std::uint64_t a = IeeeDouble::Of(first).bits;
-  const std::uint64_t b = IeeeDouble::Of(second).bits;
+  const IeeeDouble a = IeeeDouble::Of(first);
+  const IeeeDouble b = IeeeDouble::Of(second);
   switch (operation) {
     case Operation::kAdd:
       return AddInSoftware(a, b);
     case Operation::kSubtract:
-      return AddInSoftware(a, b ^ kSignBit);
+      return AddInSoftware(a, IeeeDouble{b.bits ^ IeeeDouble::kSignMask});
     case Operation::kMultiply:
       return MultiplyInSoftware(a, b);
     case Operation::kDivide:
