@@ -32,10 +32,10 @@ static_assert(std::is_same_v<Uint128, PortableUint128>, "the fallback must be th
 
 // The type is usable in constant expressions, as the conversions' tables need.
 static_assert(P{kAllOnes} * kAllOnes == P::FromHalves(kAllOnes - 1, 1));
-static_assert(((P{1} << 79) - 1) >> 16 == (P{1} << 63) - 1);
+static_assert((((P{1} << 79) - 1) >> 16) == (P{1} << 63) - 1);
 
 struct KnownCase {
-  const char* what;
+  const char* what = nullptr;
   P result;
   P expected;
 };
