@@ -28,8 +28,9 @@ constexpr std::uint64_t kTenToThe18 = 10 * kTenToThe17;
 
 // The magnitude of a finite non-zero double as an exact ExtendedReal.
 ExtendedReal ExtendMagnitude(std::uint64_t bits) {
-  const std::int32_t biased = IeeeDouble{bits}.ExponentField();
-  const std::uint64_t fraction = IeeeDouble{bits}.Fraction();
+  const IeeeDouble number{bits};
+  const std::int32_t biased = number.ExponentField();
+  const std::uint64_t fraction = number.Fraction();
 
   ExtendedReal x;
   x.kind = ExtendedReal::Kind::kFinite;
