@@ -1,24 +1,23 @@
 // The four operations of the calculator. The exact result is rounded first to a 64-bit
 // significand and then to a double, both to nearest with ties to even, which is what the
 // x87 unit does at extended precision when the result is stored. No exception traps:
-// overflow gives an infinity, an invalid operation the default NaN.
+// overflow gives an infinity, an invalid operation the default NaN
+// (IeeeDouble::kDefaultNanBits).
+//
+// Two implementations: on the x87 unit (arithmetic_x87.cpp) and with integer arithmetic
+// (arithmetic_software.cpp), which Calculate uses where there is no x87 unit.
 #pragma once
 
 #include <cstdint>
+
+#include "numeric/x87_control_word.h"
 
 namespace quorvel {
 
 enum class Operation : std::uint8_t { kAdd, kSubtract, kMultiply, kDivide };
 
-// The NaN every invalid operation gives: sign and quiet bit set, other fraction bits 0.
-inline constexpr std::uint64_t kDefaultNanBits = 0xFFF8000000000000;
-
 // True where Calculate runs on the x87 unit; elsewhere it runs CalculateInSoftware.
-#if defined(__i386__) || defined(__x86_64__)
-inline constexpr bool kCalculatesOnX87 = true;
-#else
-inline constexpr bool kCalculatesOnX87 = false;
-#endif
+inline constexpr bool kCalculatesOnX87 = QUORVEL_HAS_X87 != 0;
 
 // first op second, as the calculator computes it.
 double Calculate(Operation operation, double first, double second);

@@ -5,8 +5,7 @@
 
 #include "app/arithmetic.h"
 #include "app/control_ids.h"
-#include "convert/number_to_text.h"
-#include "convert/text_to_number.h"
+#include "convert/typed_conversions.h"
 #include "convert/typed_value.h"
 #include "runtime/value_memory.h"
 #include "ui/services/window_services.h"

@@ -3,15 +3,16 @@
 #include <cfenv>
 #include <cstdint>
 
+#include "numeric/x87_control_word.h"
+
 namespace quorvel {
 
 void ResetFloatingPointEnvironment() {
-#if defined(__i386__) || defined(__x86_64__)
-  // x87 control word 0x037F: precision control 11 (64 bits), rounding control 00 (nearest),
-  // all six exception masks set. fnclex clears the exception flags first so that unmasking
-  // nothing cannot raise a pending exception.
-  const std::uint16_t x87_control = 0x037F;
-  asm volatile("fnclex\n\tfldcw %0" : : "m"(x87_control));
+#if QUORVEL_HAS_X87
+  // 64-bit precision, rounding to nearest, all six exceptions masked; the flags are cleared
+  // first.
+  x87::ClearExceptions();
+  x87::WriteControlWord(x87::kInitialControlWord);
 #if defined(__SSE__)
   // MXCSR 0x1F80: all exceptions masked, round to nearest, flags clear, no flush to zero.
   const std::uint32_t sse_control = 0x1F80;

@@ -6,14 +6,14 @@
 #include "convert/digit_characters.h"
 #include "convert/extended_real.h"
 #include "convert/scale_by_power_of_ten.h"
+#include "numeric/ieee_double.h"
 #include "numeric/uint128.h"
 
 namespace quorvel {
 namespace {
 
-constexpr int kDoubleFractionBits = 52;
-constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << kDoubleFractionBits) - 1;
-constexpr std::int32_t kDoubleExponentBias = 1023;
+constexpr int kDoubleFractionBits = IeeeDouble::kFractionBits;
+constexpr std::int32_t kDoubleExponentBias = IeeeDouble::kExponentBias;
 constexpr std::int32_t kExtendedExponentBias = 16383;
 
 // 0.1 with its binary expansion cut off after 80 bits, so just below 0.1. It is deliberately
@@ -28,8 +28,9 @@ constexpr std::uint64_t kTenToThe18 = 10 * kTenToThe17;
 
 // The magnitude of a finite non-zero double as an exact ExtendedReal.
 ExtendedReal ExtendMagnitude(std::uint64_t bits) {
-  const auto biased = static_cast<std::int32_t>((bits >> kDoubleFractionBits) & 0x7FF);
-  const std::uint64_t fraction = bits & kFractionMask;
+  const IeeeDouble number{bits};
+  const std::int32_t biased = number.ExponentField();
+  const std::uint64_t fraction = number.Fraction();
 
   ExtendedReal x;
   x.kind = ExtendedReal::Kind::kFinite;
@@ -88,7 +89,7 @@ std::string_view DigitText(const DecimalExpansion& expansion) {
 
 DecimalExpansion ExpandFiniteNumber(std::uint64_t bits) {
   DecimalExpansion expansion;
-  expansion.negative = (bits >> 63) != 0;
+  expansion.negative = IeeeDouble{bits}.Negative();
 
   const ExtendedReal x = ExtendMagnitude(bits);
   std::int32_t point = EstimateDecimalExponent(x);

@@ -9,6 +9,7 @@
 #include "convert/round_to_double.h"
 #include "convert/scale_by_power_of_ten.h"
 #include "convert/scan_number.h"
+#include "numeric/ieee_double.h"
 #include "numeric/uint128.h"
 
 namespace quorvel {
@@ -16,15 +17,11 @@ namespace {
 
 constexpr std::int64_t kLargestScale = 5200;
 constexpr int kDigitsIn64Bits = 19;
-constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
-constexpr std::uint64_t kInfinityBits = 0x7FF0000000000000;
 constexpr Uint128 kScaledSignificandMask = kSignificandMask & ~Uint128{0xFFFF};
 
-double SignedZero(bool negative) { return std::bit_cast<double>(negative ? kSignBit : 0); }
+double SignedZero(bool negative) { return IeeeDouble::Zero(negative).ToDouble(); }
 
-double SignedInfinity(bool negative) {
-  return std::bit_cast<double>((negative ? kSignBit : 0) | kInfinityBits);
-}
+double SignedInfinity(bool negative) { return IeeeDouble::Infinity(negative).ToDouble(); }
 
 // N (1 <= N <= 10^24, so below 2^80) exactly: shifted up until bit 79 is its top bit.
 ExtendedReal ExactInteger(Uint128 n) {

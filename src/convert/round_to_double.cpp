@@ -1,19 +1,16 @@
 #include "convert/round_to_double.h"
 
-#include <bit>
 #include <cstdint>
 
 #include "convert/extended_real.h"
+#include "numeric/ieee_double.h"
 #include "numeric/uint128.h"
 
 namespace quorvel {
 namespace {
 
-constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
-constexpr std::uint64_t kInfinityBits = 0x7FF0000000000000;
-constexpr int kFractionBits = 52;
-constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << kFractionBits) - 1;
-constexpr std::int32_t kExponentBias = 1023;
+constexpr int kFractionBits = IeeeDouble::kFractionBits;
+constexpr std::int32_t kExponentBias = IeeeDouble::kExponentBias;
 constexpr std::int32_t kSmallestNormalExponent = -1022;
 constexpr std::int32_t kInfiniteExponent = 1024;
 
@@ -41,12 +38,12 @@ std::uint64_t RoundTowardZeroAtHalf(Uint128 bits, int dropped) {
 }  // namespace
 
 double RoundToDouble(const ExtendedReal& value, bool negative) {
-  const std::uint64_t sign = negative ? kSignBit : 0;
+  const std::uint64_t sign = IeeeDouble::Zero(negative).bits;
   if (value.kind == ExtendedReal::Kind::kZero) {
-    return std::bit_cast<double>(sign);
+    return IeeeDouble::Zero(negative).ToDouble();
   }
   if (value.kind == ExtendedReal::Kind::kInfinity) {
-    return std::bit_cast<double>(sign | kInfinityBits);
+    return IeeeDouble::Infinity(negative).ToDouble();
   }
 
   std::int32_t exponent = value.exponent;
@@ -63,11 +60,12 @@ double RoundToDouble(const ExtendedReal& value, bool negative) {
       ++exponent;
     }
     if (exponent >= kInfiniteExponent) {
-      return std::bit_cast<double>(sign | kInfinityBits);
+      return IeeeDouble::Infinity(negative).ToDouble();
     }
     const std::int32_t biased = exponent + kExponentBias;  // 1 to 2046
-    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << kFractionBits) |
-                                 (retained & kFractionMask));
+    return IeeeDouble{sign | (static_cast<std::uint64_t>(biased) << kFractionBits) |
+                      (retained & IeeeDouble::kFractionMask)}
+        .ToDouble();
   }
 
   // Subnormal or zero: after the shift the field's top position weighs 2^-1023, so its top 52
@@ -76,7 +74,7 @@ double RoundToDouble(const ExtendedReal& value, bool negative) {
   const std::int32_t shift = -kExponentBias - exponent;
   Uint128 field = value.significand << (kFieldBits - kSignificandBits);
   field = shift >= kFieldBits ? 0 : field >> shift;
-  return std::bit_cast<double>(sign | RoundTowardZeroAtHalf(field, kFieldDroppedBits));
+  return IeeeDouble{sign | RoundTowardZeroAtHalf(field, kFieldDroppedBits)}.ToDouble();
 }
 
 }  // namespace quorvel

@@ -1,15 +1,10 @@
 #include "convert/text_to_number.h"
 
-#include <array>
 #include <cstddef>
-#include <cstdio>
-#include <string>
 
 #include "convert/fold_full_width.h"
 #include "convert/number_from_scan.h"
 #include "convert/scan_number.h"
-#include "convert/typed_value.h"
-#include "runtime/run_time_error.h"
 
 namespace quorvel {
 namespace {
@@ -39,19 +34,6 @@ double TextToNumber(const char* text) {
   }
   const FoldedText folded = FoldFullWidth(text);
   return NumberFromScan(ScanNumber(folded.c_str()));
-}
-
-double TextToNumber(const TypedValue& value) {
-  if (value.mark != kTextTypeMark) {
-    std::array<char, 16> mark{};
-    std::snprintf(mark.data(), mark.size(), "%08X", value.mark);
-    RaiseRunTimeError(
-        std::string("TextToNumber needs a text (type mark 80000004) but was given type mark ") +
-        mark.data());
-  }
-  // The low word of a text value is the text's address.
-  // NOLINTNEXTLINE(*-reinterpret-cast,performance-no-int-to-ptr)
-  return TextToNumber(reinterpret_cast<const char*>(value.low));
 }
 
 }  // namespace quorvel

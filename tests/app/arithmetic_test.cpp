@@ -14,9 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#if defined(__i386__) || defined(__x86_64__)
-#include <fpu_control.h>
-#endif
+#include "numeric/ieee_double.h"
+#include "numeric/x87_control_word.h"
 
 namespace quorvel {
 namespace {
@@ -36,6 +35,7 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kMax = std::numeric_limits<double>::max();
 constexpr double kMinNormal = std::numeric_limits<double>::min();
 constexpr double kMinSubnormal = std::numeric_limits<double>::denorm_min();
+constexpr std::uint64_t kDefaultNanBits = IeeeDouble::kDefaultNanBits;
 
 struct Case {
   Operation operation;
@@ -166,7 +166,7 @@ double RandomOperand(std::mt19937_64& random, double other) {
   }
 }
 
-#if defined(__i386__) || defined(__x86_64__)
+#if QUORVEL_HAS_X87
 // The unit itself, as the program's start-up state leaves it, with nothing in between.
 double OnX87Directly(Operation operation, double first, double second) {
   const volatile long double x = first;
@@ -210,37 +210,33 @@ TEST(ArithmeticTest, SoftwareReproducesTheX87OnRandomOperands) {
   }
 }
 
-#if defined(__i386__) || defined(__x86_64__)
+#if QUORVEL_HAS_X87
 // Whoever changed the x87 control word gets it back; the calculation itself runs at 64-bit
 // precision, rounding to nearest, with no exception trapping.
 class X87ControlWordTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    _FPU_GETCW(original_);
+    original_ = x87::ReadControlWord();
     // Earlier calculations leave exception flags set; an unmasked one would trap at once.
     std::feclearexcept(FE_ALL_EXCEPT);
   }
-  void TearDown() override { _FPU_SETCW(original_); }
-  fpu_control_t original_ = 0;
+  void TearDown() override { x87::WriteControlWord(original_); }
+  std::uint16_t original_ = 0;
 };
 
 TEST_F(X87ControlWordTest, DoublePrecisionControlIsRestoredAndNotUsed) {
-  const fpu_control_t changed = 0x027F;  // 53-bit precision, otherwise as at start-up
-  _FPU_SETCW(changed);
+  const std::uint16_t changed = 0x027F;  // 53-bit precision, otherwise as at start-up
+  x87::WriteControlWord(changed);
   EXPECT_EQ(Bits(Calculate(Operation::kAdd, 1.0, 0x1p-53 + 0x1p-64)), Bits(1.0));
-  fpu_control_t after = 0;
-  _FPU_GETCW(after);
-  EXPECT_EQ(after, changed);
+  EXPECT_EQ(x87::ReadControlWord(), changed);
 }
 
 TEST_F(X87ControlWordTest, UnmaskedDivisionByZeroStillGivesInfinity) {
-  const fpu_control_t changed = 0x0B7B;  // division by zero unmasked, rounding upwards
-  _FPU_SETCW(changed);
+  const std::uint16_t changed = 0x0B7B;  // division by zero unmasked, rounding upwards
+  x87::WriteControlWord(changed);
   EXPECT_EQ(Bits(Calculate(Operation::kDivide, -1.0, 0.0)), Bits(-kInfinity));
   EXPECT_EQ(Bits(Calculate(Operation::kDivide, 1.0, 3.0)), Bits(1.0 / 3.0));
-  fpu_control_t after = 0;
-  _FPU_GETCW(after);
-  EXPECT_EQ(after, changed);
+  EXPECT_EQ(x87::ReadControlWord(), changed);
 }
 #endif
 

@@ -11,6 +11,7 @@
 #include "app/compute_clicked.h"
 #include "app/control_ids.h"
 #include "app/main_window.h"
+#include "numeric/x87_control_word.h"
 #include "ui/services/gbk.h"
 #include "ui/services/window_services.h"
 
@@ -25,9 +26,9 @@ struct FloatingPointState {
 
 FloatingPointState CurrentState() {
   FloatingPointState state;
-#if defined(__i386__) || defined(__x86_64__)
-  asm volatile("fnstcw %0" : "=m"(state.x87_control));
-  asm volatile("fnstsw %0" : "=m"(state.x87_status));
+#if QUORVEL_HAS_X87
+  state.x87_control = x87::ReadControlWord();
+  state.x87_status = x87::ReadStatusWord();
   asm volatile("stmxcsr %0" : "=m"(state.sse_control));
 #endif
   return state;
@@ -37,9 +38,8 @@ FloatingPointState CurrentState() {
 void DisturbFloatingPoint() {
   std::feraiseexcept(FE_INEXACT);
   std::fesetround(FE_UPWARD);
-#if defined(__i386__) || defined(__x86_64__)
-  const std::uint16_t x87_control = 0x0A7B;
-  asm volatile("fldcw %0" : : "m"(x87_control));
+#if QUORVEL_HAS_X87
+  x87::WriteControlWord(0x0A7B);
   const std::uint32_t sse_control = 0x5D80 | 0x0001;  // upward, ZE unmasked, IE flag set
   asm volatile("ldmxcsr %0" : : "m"(sse_control));
 #endif
@@ -84,7 +84,7 @@ TEST(StartProgram, CallsTheServicesInOrderAfterResettingTheFloatingPointUnit) {
                                              "RunMessageLoop"};
   EXPECT_EQ(calls, expected);
   EXPECT_EQ(registered, ExitRoutine);
-#if defined(__i386__) || defined(__x86_64__)
+#if QUORVEL_HAS_X87
   EXPECT_EQ(at_prepare.x87_control & 0x0FFF, 0x0A7B) << "the reset comes after PrepareProgram";
   // 64-bit precision, nearest, all exceptions masked; no flag left standing.
   EXPECT_EQ(at_register.x87_control & 0x0F3F, 0x033F);

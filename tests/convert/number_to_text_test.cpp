@@ -1,4 +1,4 @@
-#include "convert/number_to_text.h"
+#include "convert/format_number.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -15,9 +14,6 @@
 #include <vector>
 
 #include "convert/decimal_expansion.h"
-#include "convert/format_number.h"
-#include "convert/typed_value.h"
-#include "runtime/value_memory.h"
 
 namespace quorvel {
 namespace {
@@ -103,6 +99,8 @@ TEST(ExpandFiniteNumberTest, GivesSeventeenDigitTexts) {
   const auto kCases = std::to_array<ExpansionCase>({
       {0x3FF0000000000000, "1", 1, "1.0 is scaled to 0.0999… and carried back to 1"},
       {0x3FB999C000000000, "10000228881835937", 0, "26215 / 2^18, an exact half that goes down"},
+      {0x3FB99A4000000000, "10000991821289062", 0,
+       "0.100009918212890625: an exact half at 18 digits, kept below by the cut-off one tenth"},
       {0x3FF3C0CA428C5ABE, "12345678901235", 1, "nearest to 1.2345678901235, rounded up at 17"},
       {0x3FBF9ADD3746F796, "12345678901234999", 0, "nearest to 0.12345678901235"},
       {0x3FD5555555555555, "33333333333333331", 0, "nearest to 1/3"},
@@ -199,32 +197,6 @@ TEST(FormatNumberTest, AgreesWithTheLibraryWhereverTheTwoRoundingsCannotMatter) 
   // The chosen numbers include both kinds, so the comparison above does see them.
   EXPECT_GT(rounded_twice, 0);
   EXPECT_GT(ties_up, 0);
-}
-
-TEST(NumberToTextTest, HandsOutANewTextThatTheCallerReleases) {
-  const std::size_t before = OutstandingValues();
-  TextValue third = NumberToText(1.0 / 3.0);
-  TextValue infinity = NumberToText(std::numeric_limits<double>::infinity());
-  EXPECT_STREQ(third, "0.3333333333333");
-  EXPECT_STREQ(infinity, "1.#INF");
-  EXPECT_NE(third, infinity);
-  EXPECT_EQ(OutstandingValues(), before + 2);
-  ReleaseValue(third);
-  ReleaseValue(infinity);
-  EXPECT_EQ(OutstandingValues(), before);
-}
-
-TEST(NumberToTextTest, TakesTheNumberAsATypedValue) {
-  const std::uint64_t bits = 0xAB31482FE620C4F3;  // -1.2345678901234e-100
-  TextValue text = NumberToText(TypedValue{
-      static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(bits >> 32), kDoubleTypeMark});
-  EXPECT_STREQ(text, "-1.234567890123e-100");
-  ReleaseValue(text);
-}
-
-TEST(NumberToTextDeathTest, RefusesAValueMarkedAsText) {
-  EXPECT_EXIT(NumberToText(TypedValue{0, 0, kTextTypeMark}), testing::ExitedWithCode(255),
-              "type mark 0x80000004 is not that of a double-precision number");
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "convert/fold_full_width.h"
 #include "convert/number_from_scan.h"
 #include "convert/scan_number.h"
-#include "convert/typed_value.h"
 
 namespace quorvel {
 namespace {
@@ -99,6 +98,8 @@ TEST(TextToNumberTest, EdgeCases) {
       {{"1.8014398509481991e16"}, Bits(18014398509481992.0)},
       {{"1" + std::string(23, '0') + "1"}, Bits(1e24)},
       {{"123456789012345678901234567890"}, Bits(1.2345678901234568e29)},
+      // 2^78 + 2^25 + 1/2: only the 25th digit's rounding lifts it above the halfway point.
+      {{"302231454903657327230976.5"}, 0x44D0000000000001},
   };
   for (const TextCase& c : cases) {
     for (const std::string& text : c.texts) {
@@ -178,20 +179,6 @@ TEST(TextToNumberTest, BadInputGivesANumberAndIsNotChanged) {
     EXPECT_EQ(Bits(TextToNumber(copy.c_str())), c.expected_bits) << c.text.substr(0, 40);
     EXPECT_EQ(copy, c.text);
   }
-}
-
-TEST(TextToNumberTest, TypedValueCarriesTheTextsReference) {
-  const std::string text = "-12.5e1";
-  // NOLINTNEXTLINE(*-reinterpret-cast): the low word of a text value is its address
-  const TypedValue value{reinterpret_cast<std::uintptr_t>(text.c_str()), 0, kTextTypeMark};
-  EXPECT_EQ(Bits(TextToNumber(value)), Bits(-125.0));
-  const TypedValue no_text{0, 0, kTextTypeMark};
-  EXPECT_EQ(Bits(TextToNumber(no_text)), kPlusZero);
-}
-
-TEST(TextToNumberDeathTest, ADoubleInsteadOfATextIsARunTimeError) {
-  const TypedValue number{0, 0, kDoubleTypeMark};
-  EXPECT_EXIT(TextToNumber(number), testing::ExitedWithCode(255), "80000601");
 }
 
 }  // namespace

@@ -6,19 +6,12 @@
 #include <string_view>
 
 #include "convert/format_number.h"
+#include "quorvel_calc/hex_text.h"
 
 namespace quorvel::calc {
 namespace {
 
 constexpr std::size_t kHexDigits = 16;
-
-// The value of a hex digit, or -1.
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 }  // namespace
 

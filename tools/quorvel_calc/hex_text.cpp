@@ -5,23 +5,13 @@
 #include <string_view>
 
 namespace quorvel::calc {
-namespace {
 
-// The value of a hex digit, or -1.
 int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') {
-    return c - '0';
-  }
-  if (c >= 'a' && c <= 'f') {
-    return c - 'a' + 10;
-  }
-  if (c >= 'A' && c <= 'F') {
-    return c - 'A' + 10;
-  }
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
-
-}  // namespace
 
 bool DecodeHex(std::string_view hex, std::string& bytes, std::string& reason) {
   bytes.clear();

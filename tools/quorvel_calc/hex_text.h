@@ -8,6 +8,9 @@
 
 namespace quorvel::calc {
 
+// The value of a hex digit (either case), or -1.
+int HexDigitValue(char c);
+
 // Decodes pairs of hex digits (either case) into bytes. Returns false and sets `reason` for an
 // odd number of digits or a character that is not a hex digit.
 bool DecodeHex(std::string_view hex, std::string& bytes, std::string& reason);

@@ -8,8 +8,7 @@
 #include <string_view>
 
 #include "app/arithmetic.h"
-#include "convert/number_to_text.h"
-#include "convert/text_to_number.h"
+#include "convert/typed_conversions.h"
 #include "convert/typed_value.h"
 #include "runtime/value_memory.h"
 #include "ui/services/gbk.h"
