@@ -25,7 +25,7 @@ if(NOT output STREQUAL expected_output)
 endif()
 set(expected_errors
   "line 4: OP must be 0 \\(\\+\\), 1 \\(-\\), 2 \\(\\*\\) or 3 \\(/\\), got '4'\n"
-  "line 6: AHEX: expected 16 hex digits \\(a double's bits\\), got 3 characters\n"
+  "line 6: AHEX: expected 16 hex digits \\(a double's bits\\), got 3 characters '3ff'\n"
   "line 7: expected OP AHEX BHEX, got 2 fields\n")
 string(JOIN "" expected_errors ${expected_errors})
 if(NOT errors MATCHES "^${expected_errors}$")

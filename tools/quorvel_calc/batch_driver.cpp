@@ -2,102 +2,169 @@
 
 #include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvel::calc {
 namespace {
 
 constexpr std::size_t kReadChunk = std::size_t{1} << 16;
-constexpr std::size_t kOutputFlushSize = std::size_t{1} << 20;
+constexpr std::size_t kOutputBlock = std::size_t{1} << 16;
 
-// Collects output and writes it in large blocks: no flush per line.
+// Collects output lines and writes them in large blocks; answers are written into it directly.
 class OutputBuffer {
  public:
-  explicit OutputBuffer(std::FILE* out) : out_(out) { text_.reserve(kOutputFlushSize + 256); }
+  explicit OutputBuffer(std::FILE* out) : out_(out), bytes_(kOutputBlock + kMaxAnswerLength + 1) {}
 
-  void AppendLine(std::string_view line) {
-    text_.append(line);
-    text_.push_back('\n');
-    if (text_.size() >= kOutputFlushSize) {
-      Flush();
-    }
+  // Room for the next answer; Commit ends it.
+  AnswerSpace Space() { return AnswerSpace(bytes_.data() + used_, kMaxAnswerLength); }
+
+  // Ends the line whose first `length` bytes were written to Space(). False once a write failed.
+  bool Commit(std::size_t length) {
+    used_ += length;
+    bytes_[used_++] = '\n';
+    return used_ < kOutputBlock || Flush();
   }
 
-  // False once any write failed.
+  // Writes what is collected; false once any write failed.
   bool Flush() {
-    if (!text_.empty() && std::fwrite(text_.data(), 1, text_.size(), out_) != text_.size()) {
-      ok_ = false;
+    if (ok_ && used_ != 0) {
+      ok_ = std::fwrite(bytes_.data(), 1, used_, out_) == used_;
     }
-    text_.clear();
+    used_ = 0;
     return ok_;
   }
 
  private:
   std::FILE* out_;
-  std::string text_;
+  std::vector<char> bytes_;
+  std::size_t used_ = 0;
   bool ok_ = true;
 };
 
-}  // namespace
+// Splits the input into lines and hands them to the reader, piece by piece.
+class LineSplitter {
+ public:
+  LineSplitter(LineReader& reader, OutputBuffer& output, std::FILE* err)
+      : reader_(reader), output_(output), err_(err) {}
 
-int RunBatch(BatchLineFunction answer_line, std::FILE* in, std::FILE* out, std::FILE* err) {
-  OutputBuffer output(out);
+  // Bytes of the current line that the line break has not ended yet. A CR at the end of a piece
+  // is held back until the next byte shows whether it stood before the line break.
+  bool TakePiece(std::string_view piece) {
+    if (piece.empty()) {
+      return true;
+    }
+    line_started_ = true;
+    if (held_carriage_return_ && !Deliver("\r")) {
+      return false;
+    }
+    held_carriage_return_ = piece.back() == '\r';
+    if (held_carriage_return_) {
+      piece.remove_suffix(1);
+    }
+    return Deliver(piece);
+  }
+
+  // The line break (or the input's end after a final line without one). False once a write
+  // failed.
+  bool EndLine() {
+    held_carriage_return_ = false;
+    line_started_ = false;
+    const bool was_skipping = skipping_;
+    skipping_ = false;
+    const bool written = was_skipping || FinishLine();
+    ++line_number_;
+    return written;
+  }
+
+  bool LineStarted() const { return line_started_; }
+  bool AllAnswered() const { return all_answered_; }
+
+ private:
+  bool Deliver(std::string_view piece) {
+    if (skipping_ || piece.empty() || reader_.Take(piece, reason_)) {
+      return true;
+    }
+    // Rejected before its end: its empty output line goes out now, the rest of it is skipped.
+    Reject();
+    skipping_ = true;
+    return output_.Commit(0);
+  }
+
+  bool FinishLine() {
+    std::size_t length = 0;
+    if (reader_.Finish(output_.Space(), length, reason_)) {
+      return output_.Commit(length);
+    }
+    Reject();
+    return output_.Commit(0);
+  }
+
+  void Reject() {
+    all_answered_ = false;
+    const std::string report = "line " + std::to_string(line_number_) + ": " + reason_ + "\n";
+    std::fwrite(report.data(), 1, report.size(), err_);
+  }
+
+  LineReader& reader_;
+  OutputBuffer& output_;
+  std::FILE* err_;
+  std::string reason_;
+  unsigned long long line_number_ = 1;
+  bool line_started_ = false;
+  bool held_carriage_return_ = false;
+  bool skipping_ = false;
+  bool all_answered_ = true;
+};
+
+// Feeds `in` to the splitter; false when a write failed. A failed read ends the input and
+// leaves its errno in `read_error`.
+bool SplitInput(std::FILE* in, LineSplitter& lines, int& read_error) {
   std::array<char, kReadChunk> chunk{};
-  std::string pending;  // a line whose end has not been read yet
-  std::string answer;
-  std::string reason;
-  unsigned long long line_number = 0;
-  bool all_answered = true;
-
-  const auto answer_one = [&](std::string_view line) {
-    ++line_number;
-    if (!line.empty() && line.back() == '\r') {
-      line.remove_suffix(1);
-    }
-    answer.clear();
-    reason.clear();
-    if (answer_line(line, answer, reason)) {
-      output.AppendLine(answer);
-    } else {
-      all_answered = false;
-      output.AppendLine({});
-      std::fprintf(err, "line %llu: %s\n", line_number, reason.c_str());
-    }
-  };
-
   for (;;) {
     const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), in);
     if (count == 0) {
+      read_error = std::ferror(in) == 0 ? 0 : (errno != 0 ? errno : EIO);
       break;
     }
     std::string_view rest(chunk.data(), count);
     for (std::size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
-      if (pending.empty()) {
-        answer_one(rest.substr(0, end));
-      } else {
-        pending.append(rest.substr(0, end));
-        answer_one(pending);
-        pending.clear();
+      if (!lines.TakePiece(rest.substr(0, end)) || !lines.EndLine()) {
+        return false;
       }
       rest.remove_prefix(end + 1);
     }
-    pending.append(rest);
+    if (!lines.TakePiece(rest)) {
+      return false;
+    }
   }
-  const bool read_failed = std::ferror(in) != 0;
-  if (!pending.empty()) {
-    answer_one(pending);
-  }
-  if (read_failed) {
-    std::fprintf(err, "reading standard input failed: %s\n", std::strerror(errno));
-  }
-  if (!output.Flush() || std::fflush(out) != 0) {
-    std::fprintf(err, "writing standard output failed: %s\n", std::strerror(errno));
+  return !lines.LineStarted() || lines.EndLine();
+}
+
+}  // namespace
+
+int RunBatch(LineReader& reader, std::FILE* in, std::FILE* out, std::FILE* err) {
+  OutputBuffer output(out);
+  LineSplitter lines(reader, output, err);
+  int read_error = 0;
+  if (!SplitInput(in, lines, read_error) || !output.Flush() || std::fflush(out) != 0) {
+    ReportWriteFailure(err);
     return 1;
   }
-  return all_answered && !read_failed ? 0 : 1;
+  if (read_error != 0) {
+    std::fprintf(err, "quorvel-calc: reading standard input failed: %s\n",
+                 std::strerror(read_error));
+    return 1;
+  }
+  return lines.AllAnswered() ? 0 : 1;
+}
+
+void ReportWriteFailure(std::FILE* err) {
+  std::fprintf(err, "quorvel-calc: writing standard output failed: %s\n", std::strerror(errno));
 }
 
 }  // namespace quorvel::calc

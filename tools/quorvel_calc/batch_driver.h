@@ -1,23 +1,45 @@
 // The streaming loop shared by every batch mode of quorvel-calc: one input line in, one output
-// line out, in constant memory.
+// line out, in constant memory whatever the lines' length.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace quorvel::calc {
 
-// Answers one input line (without its line break). On success it sets `output` to the answer
-// line (without a line break) and returns true; for a malformed line it sets `reason` and
-// returns false.
-using BatchLineFunction = bool (*)(std::string_view line, std::string& output, std::string& reason);
+// Room for one answer line, inside the output buffer.
+inline constexpr std::size_t kMaxAnswerLength = 32;
+using AnswerSpace = std::span<char, kMaxAnswerLength>;
 
-// Reads `in` line by line until its end and writes one line to `out` for each: the answer, or
-// an empty line for a malformed input line, which is reported on `err` as "line N: <reason>".
-// A final line without a line break counts; a CR before the line break is ignored. Returns the
-// process exit status: 0 when every line was answered, 1 when some line was malformed or a
-// stream failed.
-int RunBatch(BatchLineFunction answer_line, std::FILE* in, std::FILE* out, std::FILE* err);
+// How a batch mode reads its lines. The driver hands over each line in one or more pieces (a
+// line longer than the read buffer comes in several), without its line break and without a CR
+// before the break, then asks for the answer with Finish.
+class LineReader {
+ public:
+  virtual ~LineReader() = default;
+
+  // The next piece of the current line. Returns false and sets `reason` to reject the line
+  // before its end: the reader is then ready for the next line and the driver skips the rest
+  // of this one.
+  virtual bool Take(std::string_view piece, std::string& reason) = 0;
+
+  // The current line is complete. Writes the answer (without a line break) to `answer`, sets
+  // `length` and returns true, or sets `reason` and returns false. Either way the reader is
+  // then ready for the next line.
+  virtual bool Finish(AnswerSpace answer, std::size_t& length, std::string& reason) = 0;
+};
+
+// Reads `in` until its end and writes one line to `out` for each input line: the answer, or an
+// empty line for a rejected line, which is reported on `err` as "line N: <reason>" as soon as
+// it is rejected. A final line without a line break counts; a CR before the line break is
+// ignored. Stops at the first failed write, reported on `err`. Returns the exit status: 0 when
+// every line was answered, 1 when some line was rejected or a stream failed.
+int RunBatch(LineReader& reader, std::FILE* in, std::FILE* out, std::FILE* err);
+
+// Reports on `err` that writing standard output failed, with the reason errno gives.
+void ReportWriteFailure(std::FILE* err);
 
 }  // namespace quorvel::calc

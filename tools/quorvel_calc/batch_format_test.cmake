@@ -19,7 +19,7 @@ execute_process(COMMAND "${CALC}" --batch format
 if(NOT output STREQUAL expected_output)
   message(FATAL_ERROR "unexpected output:\n${output}\nexpected:\n${expected_output}")
 endif()
-if(NOT errors MATCHES "^line 3: expected 16 hex digits \\(a double's bits\\), got 3 characters\nline 6: 'g' at column 16 is not a hex digit\n$")
+if(NOT errors MATCHES "^line 3: expected 16 hex digits \\(a double's bits\\), got 3 characters '3ff'\nline 6: 'g' at column 16 is not a hex digit\n$")
   message(FATAL_ERROR "unexpected error report:\n${errors}")
 endif()
 if(status EQUAL 0)

@@ -1,38 +1,31 @@
 #include "quorvel_calc/format_mode.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "convert/format_number.h"
+#include "quorvel_calc/bounded_line_reader.h"
 #include "quorvel_calc/hex_text.h"
 
 namespace quorvel::calc {
-namespace {
 
-constexpr std::size_t kHexDigits = 16;
-
-}  // namespace
-
-bool FormatLine(std::string_view line, std::string& output, std::string& reason) {
+bool FormatLine(std::string_view line, AnswerSpace answer, std::size_t& length,
+                std::string& reason) {
   std::uint64_t bits = 0;
-  for (std::size_t i = 0; i < line.size() && i < kHexDigits; ++i) {
-    const int value = HexDigitValue(line[i]);
-    if (value < 0) {
-      reason = "'" + std::string(1, line[i]) + "' at column " + std::to_string(i + 1) +
-               " is not a hex digit";
-      return false;
-    }
-    bits = (bits << 4) | static_cast<std::uint64_t>(value);
-  }
-  if (line.size() != kHexDigits) {
-    reason = "expected 16 hex digits (a double's bits), got " + std::to_string(line.size()) +
-             " characters";
+  if (!ReadWordField(line, 1, bits, reason)) {
     return false;
   }
-  output = FormatNumber(std::bit_cast<double>(bits)).View();
+  const NumberText text = FormatNumber(std::bit_cast<double>(bits));
+  length = text.View().copy(answer.data(), answer.size());
   return true;
+}
+
+std::unique_ptr<LineReader> NewFormatReader() {
+  return std::make_unique<BoundedLineReader>(FormatLine);
 }
 
 }  // namespace quorvel::calc

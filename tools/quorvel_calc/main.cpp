@@ -4,6 +4,7 @@
 //   quorvel-calc 2 / 3            one calculation as the window's button does it
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <string_view>
 
 #include "quorvel_calc/batch_compute.h"
@@ -14,22 +15,24 @@
 
 namespace {
 
-using quorvel::calc::BatchLineFunction;
+using quorvel::calc::LineReader;
 
 struct BatchMode {
   std::string_view name;
-  BatchLineFunction answer_line;
+  std::unique_ptr<LineReader> (*new_reader)();
   std::string_view summary;  // for the usage text
 };
 
-// The batch modes. To add one: write <mode>_mode.h/.cpp with a BatchLineFunction (see
-// batch_driver.h), add the .cpp to quorvel-calc in tools/CMakeLists.txt, include the header
-// above and add one line here. The driver does the reading, writing and error reporting.
+// The batch modes. To add one: write <mode>_mode.h/.cpp with a LineReader (see batch_driver.h;
+// a mode with short lines needs only a line function and a BoundedLineReader), add the .cpp to
+// quorvel_calc_modes in tools/CMakeLists.txt, include the header above and add one line here.
+// The driver does the reading, writing and error reporting.
 constexpr std::array kBatchModes = {
-    BatchMode{"parse", quorvel::calc::ParseLine,
+    BatchMode{"parse", quorvel::calc::NewParseReader,
               "hex of a GBK text -> 16 hex digits of the double's bits"},
-    BatchMode{"format", quorvel::calc::FormatLine, "16 hex digits of a double's bits -> its text"},
-    BatchMode{"compute", quorvel::calc::ComputeLine,
+    BatchMode{"format", quorvel::calc::NewFormatReader,
+              "16 hex digits of a double's bits -> its text"},
+    BatchMode{"compute", quorvel::calc::NewComputeReader,
               "OP AHEX BHEX (OP 0 +, 1 -, 2 *, 3 /) -> 16 hex digits of the result's bits"},
 };
 
@@ -43,7 +46,8 @@ void PrintUsage(std::FILE* stream) {
       "usage: quorvel-calc --batch <mode>\n"
       "  Reads standard input line by line and writes one line per input line; a malformed\n"
       "  line gets an empty output line and \"line N: <reason>\" on standard error, and the\n"
-      "  exit status is then 1.\n"
+      "  exit status is then 1. A format or compute line holds at most 256 bytes; a parse\n"
+      "  line may be of any length.\n"
       "modes:\n",
       stream);
   for (const BatchMode& mode : kBatchModes) {
@@ -71,7 +75,8 @@ int main(int argc, char** argv) {
     }
     for (const BatchMode& mode : kBatchModes) {
       if (mode.name == argv[2]) {
-        return quorvel::calc::RunBatch(mode.answer_line, stdin, stdout, stderr);
+        const std::unique_ptr<LineReader> reader = mode.new_reader();
+        return quorvel::calc::RunBatch(*reader, stdin, stdout, stderr);
       }
     }
     std::fprintf(stderr, "quorvel-calc: unknown batch mode '%s'\n", argv[2]);

@@ -1,26 +1,108 @@
 #include "quorvel_calc/parse_mode.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "convert/number_from_scan.h"
 #include "convert/text_to_number.h"
 #include "quorvel_calc/hex_text.h"
+#include "quorvel_calc/quoted_bytes.h"
 
 namespace quorvel::calc {
 
-bool ParseLine(std::string_view line, std::string& output, std::string& reason) {
-  std::string text;
-  if (!DecodeHex(line, text, reason)) {
-    return false;
+bool ParseLineReader::Take(std::string_view hex, std::string& reason) {
+  const std::uint64_t first_column = hex_digits_ + 1;
+  hex_digits_ += hex.size();
+  std::size_t i = 0;
+  if (has_pending_digit_ && !hex.empty()) {
+    has_pending_digit_ = false;
+    if (!TakePair(pending_digit_, hex[0], first_column - 1, reason)) {
+      return false;
+    }
+    i = 1;
   }
-  if (const std::size_t nul = text.find('\0'); nul != std::string::npos) {
-    reason = "byte " + std::to_string(nul + 1) + " is NUL (00), which a text cannot hold";
-    return false;
+  for (; i + 1 < hex.size(); i += 2) {
+    if (!TakePair(hex[i], hex[i + 1], first_column + i, reason)) {
+      return false;
+    }
   }
-  output = HexWord(std::bit_cast<std::uint64_t>(TextToNumber(text.c_str())));
+  if (i < hex.size()) {
+    if (HexDigitValue(hex[i]) < 0) {
+      return RejectDigit(hex[i], first_column + i, reason);
+    }
+    pending_digit_ = hex[i];
+    has_pending_digit_ = true;
+  }
   return true;
 }
+
+// The pair of hex digits whose first stands at `column` of the line.
+bool ParseLineReader::TakePair(char high, char low, std::uint64_t column, std::string& reason) {
+  const int high_value = HexDigitValue(high);
+  const int low_value = HexDigitValue(low);
+  if ((high_value | low_value) < 0) {
+    return high_value < 0 ? RejectDigit(high, column, reason)
+                          : RejectDigit(low, column + 1, reason);
+  }
+  const auto byte = static_cast<char>((high_value << 4) | low_value);
+  if (byte == '\0') {
+    return Reject(
+        "byte " + std::to_string((column + 1) / 2) + " is NUL (00), which a text cannot hold",
+        reason);
+  }
+  if (buffered_ == kDirectTextLength) {
+    // Too long to convert whole: from here on the text streams through the scan.
+    streaming_ = true;
+    scan_.Take(std::string_view(text_.data(), buffered_));
+    buffered_ = 0;
+  }
+  text_[buffered_++] = byte;
+  return true;
+}
+
+bool ParseLineReader::RejectDigit(char digit, std::uint64_t column, std::string& reason) {
+  return Reject(QuotedBytes(std::string_view(&digit, 1)) + " at column " + std::to_string(column) +
+                    " is not a hex digit",
+                reason);
+}
+
+bool ParseLineReader::Reject(std::string text, std::string& reason) {
+  reason = std::move(text);
+  Reset();
+  return false;
+}
+
+bool ParseLineReader::Finish(AnswerSpace answer, std::size_t& length, std::string& reason) {
+  if (has_pending_digit_) {
+    return Reject("odd number of hex digits (" + std::to_string(hex_digits_) + ")", reason);
+  }
+  double number = 0;
+  if (streaming_) {
+    scan_.Take(std::string_view(text_.data(), buffered_));
+    number = NumberFromScan(scan_.Finish());
+  } else {
+    text_[buffered_] = '\0';
+    number = TextToNumber(text_.data());
+  }
+  WriteHexWord(std::bit_cast<std::uint64_t>(number), answer.data());
+  length = kWordHexDigits;
+  Reset();
+  return true;
+}
+
+void ParseLineReader::Reset() {
+  buffered_ = 0;
+  hex_digits_ = 0;
+  has_pending_digit_ = false;
+  streaming_ = false;
+  scan_ = StreamingScan{};
+}
+
+std::unique_ptr<LineReader> NewParseReader() { return std::make_unique<ParseLineReader>(); }
 
 }  // namespace quorvel::calc

@@ -10,6 +10,8 @@
 #include "app/arithmetic.h"
 #include "convert/typed_conversions.h"
 #include "convert/typed_value.h"
+#include "quorvel_calc/batch_driver.h"
+#include "quorvel_calc/quoted_bytes.h"
 #include "runtime/value_memory.h"
 #include "ui/services/gbk.h"
 
@@ -39,9 +41,9 @@ int RunUserForm(std::string_view first, std::string_view operator_text, std::str
   const std::optional<Operation> operation = OperationOf(operator_text);
   if (!operation) {
     std::fprintf(err,
-                 "quorvel-calc: unknown operator '%.*s'; use + - * / (x or × also multiply, "
+                 "quorvel-calc: unknown operator %s; use + - * / (x or × also multiply, "
                  "÷ also divides)\n",
-                 static_cast<int>(operator_text.size()), operator_text.data());
+                 QuotedBytes(operator_text).c_str());
     return kUsageStatus;
   }
   const double first_number = OperandNumber(first);
@@ -51,9 +53,12 @@ int RunUserForm(std::string_view first, std::string_view operator_text, std::str
   const TextValue text = NumberToText(TypedValue{
       static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(bits >> 32), kDoubleTypeMark});
   // The result text is plain ASCII, the same in GBK and UTF-8.
-  std::fprintf(out, "%s\n", text);
+  const bool written = std::fprintf(out, "%s\n", text) >= 0 && std::fflush(out) == 0;
+  if (!written) {
+    ReportWriteFailure(err);
+  }
   ReleaseValue(text);
-  return std::fflush(out) == 0 ? 0 : 1;
+  return written ? 0 : 1;
 }
 
 }  // namespace quorvel::calc

@@ -1,0 +1,140 @@
+#include "quorvel_calc/streaming_scan.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "convert/fold_full_width.h"
+#include "convert/scan_number.h"
+
+namespace quorvel::calc {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+bool IsExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+
+bool IsSign(char c) { return c == '+' || c == '-'; }
+
+std::uint8_t DigitValue(char c) { return static_cast<std::uint8_t>(c - '0'); }
+
+}  // namespace
+
+void StreamingScan::Take(std::string_view bytes) {
+  for (const char c : bytes) {
+    if (Done()) {
+      return;
+    }
+    if (lead_byte_ >= 0) {
+      // The pair folds exactly as FoldFullWidth folds it inside a text.
+      const std::array<char, 3> pair = {static_cast<char>(lead_byte_), c, '\0'};
+      lead_byte_ = -1;
+      const FoldedText folded = FoldFullWidth(pair.data());
+      for (const char folded_byte : folded.view()) {
+        TakeFolded(folded_byte);
+      }
+    } else if (static_cast<unsigned char>(c) >= 0x80) {
+      lead_byte_ = static_cast<unsigned char>(c);
+    } else {
+      TakeFolded(c);
+    }
+  }
+}
+
+// The steps of ScanNumber, one folded byte at a time. Where ScanNumber looks ahead (a point
+// without digits before it, an exponent letter and its sign) a state waits for the next byte;
+// the text's end leaves such a state as ScanNumber's NUL would.
+void StreamingScan::TakeFolded(char c) {
+  switch (state_) {
+    case State::kWhiteSpace:
+      if (IsWhiteSpace(c)) {
+        return;
+      }
+      state_ = State::kInteger;
+      if (IsSign(c)) {
+        number_.negative = c == '-';
+        return;
+      }
+      TakeFolded(c);
+      return;
+    case State::kInteger:
+      if (IsDigit(c)) {
+        TakeMantissaDigit(c, false);
+      } else if (c == '.') {
+        state_ = number_.has_digits ? State::kFraction : State::kPointWithoutDigits;
+      } else {
+        EndMantissa(c);
+      }
+      return;
+    case State::kPointWithoutDigits:
+      if (IsDigit(c)) {
+        state_ = State::kFraction;
+        TakeMantissaDigit(c, true);
+      } else {
+        state_ = State::kDone;  // no number
+      }
+      return;
+    case State::kFraction:
+      if (IsDigit(c)) {
+        TakeMantissaDigit(c, true);
+      } else {
+        EndMantissa(c);
+      }
+      return;
+    case State::kExponentLetter:
+      if (IsSign(c)) {
+        exponent_sign_negative_ = c == '-';
+        state_ = State::kExponentSign;
+      } else {
+        TakeExponentDigit(c);
+      }
+      return;
+    case State::kExponentSign:
+    case State::kExponent:
+      TakeExponentDigit(c);
+      return;
+    case State::kDone:
+      return;
+  }
+}
+
+// Zeros before the first non-zero digit are not kept (after the point each lowers the
+// adjustment); then up to 25 digits are kept; beyond them a digit before the point raises the
+// adjustment and one after it is ignored.
+void StreamingScan::TakeMantissaDigit(char c, bool after_point) {
+  number_.has_digits = true;
+  if (number_.digit_count == 0 && c == '0') {
+    number_.adjustment -= after_point ? 1 : 0;
+  } else if (number_.digit_count < ScannedNumber::kMaxDigits) {
+    number_.digits[static_cast<std::size_t>(number_.digit_count++)] = DigitValue(c);
+    number_.adjustment -= after_point ? 1 : 0;
+  } else {
+    number_.adjustment += after_point ? 0 : 1;
+  }
+}
+
+void StreamingScan::EndMantissa(char c) {
+  state_ = number_.has_digits && IsExponentLetter(c) ? State::kExponentLetter : State::kDone;
+}
+
+// The exponent's digits, leading zeros and all, saturating at kExponentCap as ScanNumber's do.
+// The sign counts only once a digit follows it.
+void StreamingScan::TakeExponentDigit(char c) {
+  if (!IsDigit(c)) {
+    state_ = State::kDone;
+    return;
+  }
+  if (state_ != State::kExponent) {
+    number_.exponent_negative = state_ == State::kExponentSign && exponent_sign_negative_;
+    state_ = State::kExponent;
+  }
+  const std::int64_t digit = DigitValue(c);
+  std::int64_t& value = number_.exponent;
+  value = value > (ScannedNumber::kExponentCap - digit) / 10 ? ScannedNumber::kExponentCap
+                                                             : value * 10 + digit;
+}
+
+}  // namespace quorvel::calc

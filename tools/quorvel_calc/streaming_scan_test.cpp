@@ -1,0 +1,152 @@
+// The bounded-memory parse must give the bits TextToNumber gives on the whole text.
+#include "quorvel_calc/streaming_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "convert/number_from_scan.h"
+#include "convert/text_to_number.h"
+#include "quorvel_calc/batch_driver.h"
+#include "quorvel_calc/parse_mode.h"
+
+namespace quorvel::calc {
+namespace {
+
+std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+std::uint64_t WholeTextBits(const std::string& text) { return Bits(TextToNumber(text.c_str())); }
+
+std::uint64_t StreamedBits(std::string_view text, std::size_t piece_size) {
+  StreamingScan scan;
+  for (std::size_t at = 0; at < text.size(); at += piece_size) {
+    scan.Take(text.substr(at, piece_size));
+  }
+  return Bits(NumberFromScan(scan.Finish()));
+}
+
+std::string Hex(std::string_view bytes) {
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  std::string hex;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    hex += kDigits[byte >> 4];
+    hex += kDigits[byte & 0xF];
+  }
+  return hex;
+}
+
+// The parse mode's answer for `text`, its hex handed over in pieces of `piece_size` digits.
+std::string ParseAnswer(std::string_view text, std::size_t piece_size) {
+  ParseLineReader reader;
+  const std::string hex = Hex(text);
+  std::string reason;
+  for (std::size_t at = 0; at < hex.size(); at += piece_size) {
+    EXPECT_TRUE(reader.Take(std::string_view(hex).substr(at, piece_size), reason)) << reason;
+  }
+  std::array<char, kMaxAnswerLength> answer{};
+  std::size_t length = 0;
+  EXPECT_TRUE(reader.Finish(answer, length, reason)) << reason;
+  return {answer.data(), length};
+}
+
+std::string HexBits(std::uint64_t bits) {
+  std::string text(16, '0');
+  for (std::size_t i = 16; i-- > 0; bits >>= 4) {
+    text[i] = "0123456789abcdef"[bits & 0xF];
+  }
+  return text;
+}
+
+std::string Repeat(std::string_view part, std::size_t times) {
+  std::string text;
+  text.reserve(part.size() * times);
+  for (std::size_t i = 0; i < times; ++i) text += part;
+  return text;
+}
+
+// Random short texts from the pieces the scan reacts to (ASCII and full-width digits, signs,
+// points, exponent letters, spaces, lone lead bytes, pairs that are not folded), each fed whole
+// and byte by byte.
+TEST(StreamingScanTest, MatchesTextToNumberOnShortTexts) {
+  const std::vector<std::string> tokens = {
+      " ",        "\t",         "+",           "-",        "0",        "00",       "1",
+      "5",        "9",          "47",          ".",        "e",        "E",        "d",
+      "D",        "x",          ",",           "\xA3\xB0", "\xA3\xB1", "\xA3\xB9", "\xA3\xAE",
+      "\xA3\xE5", "\xA3\xC4",   "\xA3\xAB",    "\xA3\xAD", "\xA1\xA1", "\xA3",     "\x81\x35",
+      "\xC8\xFD", "0000000000", "123456789012"};
+  std::mt19937 random(20261212);
+  std::uniform_int_distribution<std::size_t> pick(0, tokens.size() - 1);
+  std::uniform_int_distribution<int> length(0, 14);
+  for (int i = 0; i < 200000; ++i) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) text += tokens[pick(random)];
+    const std::uint64_t expected = WholeTextBits(text);
+    ASSERT_EQ(StreamedBits(text, text.size() + 1), expected) << '"' << text << '"';
+    ASSERT_EQ(StreamedBits(text, 1), expected) << '"' << text << '"';
+  }
+}
+
+// Texts far longer than the parse mode converts whole: runs of digits and zeros that cancel
+// with long exponents, full-width forms, exponents of many digits, long garbage after the
+// number, lengths around the point where the mode starts to stream, and pairs split there.
+TEST(StreamingScanTest, ParseModeMatchesTextToNumberOnLongTexts) {
+  const std::size_t direct = ParseLineReader::kDirectTextLength;
+  const std::string full_width_one = "\xA3\xB1";
+  const std::string full_width_zero = "\xA3\xB0";
+  std::vector<std::string> texts = {
+      Repeat("7", 100000),
+      "1" + Repeat("0", 9000) + "e-9000",
+      Repeat("9", 30000) + "e-29990",
+      "0." + Repeat("0", 10000) + "123e10005",
+      "-" + Repeat("0", 9000) + "." + Repeat("0", 9000) + "25e9001",
+      "." + Repeat("0", 6000) + "5",
+      "-" + Repeat("0", 10000),
+      Repeat("0", 5000) + "." + Repeat("0", 5000) + "e99999",
+      "3.14159265358979323846264338327950288" + Repeat("4", 20000) + "e-3",
+      Repeat(full_width_one, 5000) + "\xA3\xC5\xA3\xAD" + Repeat(full_width_zero, 3000) + "4990",
+      "\xA3\xAD" + Repeat(full_width_zero, 4000) + "\xA3\xAE" + Repeat(full_width_one, 3000),
+      "2.5e" + Repeat("0", 20000) + "17",
+      "2.5e-" + Repeat("9", 10000),
+      "2.5e+" + Repeat("9", 10000) + "x",
+      "4e-" + Repeat("0", 10000) + "2",
+      "1e+" + Repeat("0", 8000) + "x",
+      "12.5" + Repeat("abc", 10000),
+      "7e22" + Repeat(full_width_one, 5000),
+      "7e" + Repeat(full_width_one, 3000),
+      Repeat("\xA1\xA1", 3000) + "-42" + Repeat(" ", 5000),
+      Repeat(" \t\r", 4000),
+      Repeat(" ", 5000) + "1.5" + "\xA3",
+      Repeat("1", 5000) + "." + Repeat("1", 5000) + "d-" + Repeat("0", 5000),
+      Repeat("8", 6000) + "e",
+      Repeat("8", 6000) + "e-",
+      "-." + Repeat("0", 6000),
+      Repeat("\x81\x35", 3000),
+      "5" + Repeat(full_width_one, 3000),
+  };
+  for (std::size_t length = direct - 3; length <= direct + 3; ++length) {
+    texts.push_back(Repeat(" ", length - 4) + "1.25");
+    texts.push_back(Repeat("1", length));
+    texts.push_back(Repeat(" ", length - 2) + full_width_one);
+    texts.push_back(Repeat("6", length - 1) + "\xA3\xE5" + "\xA3\xB3");
+  }
+  for (const std::string& text : texts) {
+    ASSERT_GT(text.size(), direct - 4);
+    const std::string expected = HexBits(WholeTextBits(text));
+    for (const std::size_t piece_size : {std::size_t{1}, std::size_t{7}, std::size_t{65536}}) {
+      ASSERT_EQ(ParseAnswer(text, piece_size), expected)
+          << "text of " << text.size() << " bytes beginning \"" << text.substr(0, 40)
+          << "\", pieces of " << piece_size;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvel::calc
