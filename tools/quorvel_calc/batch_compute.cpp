@@ -18,51 +18,84 @@ namespace {
 
 constexpr std::size_t kFields = 3;
 
+// What a line asks for.
+struct Calculation {
+  Operation operation = Operation::kAdd;
+  std::uint64_t first = 0;
+  std::uint64_t second = 0;
+};
+
+bool IsSeparator(char c) { return c == ' ' || c == '\t'; }
+
+bool IsOperationDigit(char c) { return c >= '0' && c <= '3'; }
+
+// The usual spelling, "D AHEX BHEX" with one space between the fields, read at fixed places
+// without a search. False for any other line, which ReadAnyLine then reads.
+bool ReadUsualLine(std::string_view line, Calculation& calculation) {
+  constexpr std::size_t kFirst = 2;
+  constexpr std::size_t kSecond = kFirst + kWordHexDigits + 1;
+  if (line.size() != kSecond + kWordHexDigits || !IsOperationDigit(line[0]) ||
+      line[kFirst - 1] != ' ' || line[kSecond - 1] != ' ' ||
+      !ReadHexWord(line.substr(kFirst, kWordHexDigits), calculation.first) ||
+      !ReadHexWord(line.substr(kSecond), calculation.second)) {
+    return false;
+  }
+  calculation.operation = static_cast<Operation>(line[0] - '0');
+  return true;
+}
+
 // The first three fields of `line`, separated by runs of spaces or tabs, in `fields`; returns
 // how many fields the line has in all.
 std::size_t SplitFields(std::string_view line, std::array<std::string_view, kFields>& fields) {
   std::size_t count = 0;
-  std::size_t start = 0;
-  while ((start = line.find_first_not_of(" \t", start)) != std::string_view::npos) {
-    std::size_t end = line.find_first_of(" \t", start);
-    if (end == std::string_view::npos) end = line.size();
-    if (count < kFields) fields[count] = line.substr(start, end - start);
+  std::size_t i = 0;
+  for (;;) {
+    while (i < line.size() && IsSeparator(line[i])) ++i;
+    if (i == line.size()) return count;
+    const std::size_t start = i;
+    while (i < line.size() && !IsSeparator(line[i])) ++i;
+    if (count < kFields) fields[count] = line.substr(start, i - start);
     ++count;
-    start = end;
   }
-  return count;
 }
 
-}  // namespace
-
-bool ComputeLine(std::string_view line, AnswerSpace answer, std::size_t& length,
-                 std::string& reason) {
+// Any spelling; a malformed line is reported through `reason`.
+bool ReadAnyLine(std::string_view line, Calculation& calculation, std::string& reason) {
   std::array<std::string_view, kFields> fields;
   if (const std::size_t count = SplitFields(line, fields); count != kFields) {
     reason = "expected OP AHEX BHEX, got " + std::to_string(count) + " fields";
     return false;
   }
   const std::string_view op = fields[0];
-  if (op.size() != 1 || op[0] < '0' || op[0] > '3') {
+  if (op.size() != 1 || !IsOperationDigit(op[0])) {
     reason = "OP must be 0 (+), 1 (-), 2 (*) or 3 (/), got " + QuotedBytes(op);
     return false;
   }
   const auto column_of = [line](std::string_view field) {
     return static_cast<std::size_t>(field.data() - line.data()) + 1;
   };
-  std::uint64_t first = 0;
-  std::uint64_t second = 0;
-  if (!ReadWordField(fields[1], column_of(fields[1]), first, reason)) {
+  if (!ReadWordField(fields[1], column_of(fields[1]), calculation.first, reason)) {
     reason = "AHEX: " + reason;
     return false;
   }
-  if (!ReadWordField(fields[2], column_of(fields[2]), second, reason)) {
+  if (!ReadWordField(fields[2], column_of(fields[2]), calculation.second, reason)) {
     reason = "BHEX: " + reason;
     return false;
   }
-  const auto operation = static_cast<Operation>(op[0] - '0');
-  const double result =
-      Calculate(operation, std::bit_cast<double>(first), std::bit_cast<double>(second));
+  calculation.operation = static_cast<Operation>(op[0] - '0');
+  return true;
+}
+
+}  // namespace
+
+bool ComputeLine(std::string_view line, AnswerSpace answer, std::size_t& length,
+                 std::string& reason) {
+  Calculation calculation;
+  if (!ReadUsualLine(line, calculation) && !ReadAnyLine(line, calculation, reason)) {
+    return false;
+  }
+  const double result = Calculate(calculation.operation, std::bit_cast<double>(calculation.first),
+                                  std::bit_cast<double>(calculation.second));
   WriteHexWord(std::bit_cast<std::uint64_t>(result), answer.data());
   length = kWordHexDigits;
   return true;

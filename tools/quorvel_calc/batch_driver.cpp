@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorvel::calc {
@@ -74,11 +75,26 @@ class LineSplitter {
   bool EndLine() {
     held_carriage_return_ = false;
     line_started_ = false;
-    const bool was_skipping = skipping_;
-    skipping_ = false;
-    const bool written = was_skipping || FinishLine();
-    ++line_number_;
-    return written;
+    if (std::exchange(skipping_, false)) {
+      ++line_number_;
+      return true;
+    }
+    std::size_t length = 0;
+    const bool answered = reader_.Finish(output_.Space(), length, reason_);
+    return Answered(answered, length);
+  }
+
+  // A whole line, from its start to its line break, in one piece: the usual case.
+  bool TakeWholeLine(std::string_view line) {
+    if (line_started_) {
+      return TakePiece(line) && EndLine();
+    }
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+    }
+    std::size_t length = 0;
+    const bool answered = reader_.AnswerWhole(line, output_.Space(), length, reason_);
+    return Answered(answered, length);
   }
 
   bool LineStarted() const { return line_started_; }
@@ -95,13 +111,14 @@ class LineSplitter {
     return output_.Commit(0);
   }
 
-  bool FinishLine() {
-    std::size_t length = 0;
-    if (reader_.Finish(output_.Space(), length, reason_)) {
-      return output_.Commit(length);
+  // Ends the output line of a line the reader answered or rejected at its end.
+  bool Answered(bool answered, std::size_t length) {
+    if (!answered) {
+      Reject();
+      length = 0;
     }
-    Reject();
-    return output_.Commit(0);
+    ++line_number_;
+    return output_.Commit(length);
   }
 
   void Reject() {
@@ -133,7 +150,7 @@ bool SplitInput(std::FILE* in, LineSplitter& lines, int& read_error) {
     }
     std::string_view rest(chunk.data(), count);
     for (std::size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
-      if (!lines.TakePiece(rest.substr(0, end)) || !lines.EndLine()) {
+      if (!lines.TakeWholeLine(rest.substr(0, end))) {
         return false;
       }
       rest.remove_prefix(end + 1);

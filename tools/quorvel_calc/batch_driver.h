@@ -30,6 +30,13 @@ class LineReader {
   // `length` and returns true, or sets `reason` and returns false. Either way the reader is
   // then ready for the next line.
   virtual bool Finish(AnswerSpace answer, std::size_t& length, std::string& reason) = 0;
+
+  // A line that came whole in one piece, the usual case: Take then Finish, unless the mode
+  // answers such a line more directly.
+  virtual bool AnswerWhole(std::string_view line, AnswerSpace answer, std::size_t& length,
+                           std::string& reason) {
+    return Take(line, reason) && Finish(answer, length, reason);
+  }
 };
 
 // Reads `in` until its end and writes one line to `out` for each input line: the answer, or an

@@ -26,6 +26,8 @@ class BoundedLineReader final : public LineReader {
 
   bool Take(std::string_view piece, std::string& reason) override;
   bool Finish(AnswerSpace answer, std::size_t& length, std::string& reason) override;
+  bool AnswerWhole(std::string_view line, AnswerSpace answer, std::size_t& length,
+                   std::string& reason) override;
 
  private:
   AnswerLineFunction answer_line_;

@@ -28,6 +28,10 @@ inline constexpr std::array<std::int8_t, 256> kHexDigitValues = [] {
 // The value of a hex digit (either case), or -1.
 inline int HexDigitValue(char c) { return kHexDigitValues[static_cast<unsigned char>(c)]; }
 
+// Reads exactly 16 hex digits (either case), most significant first, into `word`; false when
+// the text is not that.
+bool ReadHexWord(std::string_view digits, std::uint64_t& word);
+
 // Reads a field of exactly 16 hex digits, a double's bits, most significant first, into
 // `word`. Otherwise returns false and sets `reason`, quoting the offending bytes; `column` is
 // where the field starts in its line, counted from 1.

@@ -27,7 +27,11 @@ bool ParseLineReader::Take(std::string_view hex, std::string& reason) {
     i = 1;
   }
   for (; i + 1 < hex.size(); i += 2) {
-    if (!TakePair(hex[i], hex[i + 1], first_column + i, reason)) {
+    // Negative when either character is not a hex digit (value -1), zero for a NUL byte.
+    const int byte = (HexDigitValue(hex[i]) << 4) | HexDigitValue(hex[i + 1]);
+    if (byte > 0 && buffered_ < kDirectTextLength) {
+      text_[buffered_++] = static_cast<char>(byte);
+    } else if (!TakePair(hex[i], hex[i + 1], first_column + i, reason)) {
       return false;
     }
   }
@@ -41,7 +45,7 @@ bool ParseLineReader::Take(std::string_view hex, std::string& reason) {
   return true;
 }
 
-// The pair of hex digits whose first stands at `column` of the line.
+// The pair of hex digits whose first stands at `column` of the line, with all the checks.
 bool ParseLineReader::TakePair(char high, char low, std::uint64_t column, std::string& reason) {
   const int high_value = HexDigitValue(high);
   const int low_value = HexDigitValue(low);
