@@ -30,16 +30,6 @@ using quorvel::calc::LineReader;
 
 constexpr std::size_t kLines = 10000;
 
-std::string HexOfText(const std::string& text) {
-  std::string hex;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    hex += "0123456789abcdef"[byte >> 4];
-    hex += "0123456789abcdef"[byte & 0xF];
-  }
-  return hex;
-}
-
 std::string HexOfWord(std::uint64_t word) {
   std::string hex(quorvel::calc::kWordHexDigits, '0');
   quorvel::calc::WriteHexWord(word, hex.data());
@@ -99,9 +89,9 @@ void RunPipeline(benchmark::State& state, std::unique_ptr<LineReader> (*new_read
 }
 
 void CountLines(benchmark::State& state) {
-  state.counters["ns_per_line"] =
-      benchmark::Counter(static_cast<double>(kLines),
-                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_line"] = benchmark::Counter(
+      static_cast<double>(kLines),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 template <bool kCalculatorLike>
@@ -120,7 +110,8 @@ void ParseConversion(benchmark::State& state) {
 template <bool kCalculatorLike>
 void ParsePipeline(benchmark::State& state) {
   std::string input;
-  for (const std::string& text : DecimalTexts(kCalculatorLike)) input += HexOfText(text) + '\n';
+  for (const std::string& text : DecimalTexts(kCalculatorLike))
+    input += quorvel::calc::HexOfBytes(text) + '\n';
   RunPipeline(state, quorvel::calc::NewParseReader, input);
   CountLines(state);
 }

@@ -91,6 +91,18 @@ bool ReadWordField(std::string_view field, std::size_t column, std::uint64_t& wo
   return false;
 }
 
+std::string HexOfBytes(std::string_view bytes) {
+  constexpr std::string_view kDigits = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(2 * bytes.size());
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    hex += kDigits[byte >> 4];
+    hex += kDigits[byte & 0xF];
+  }
+  return hex;
+}
+
 void WriteHexWord(std::uint64_t word, char* out) {
   // The two digits of every byte value, written a byte at a time.
   static constexpr std::array<std::array<char, 2>, 256> kBytePairs = [] {

@@ -15,12 +15,12 @@ inline constexpr std::size_t kWordHexDigits = 16;
 inline constexpr std::array<std::int8_t, 256> kHexDigitValues = [] {
   std::array<std::int8_t, 256> values{};
   values.fill(-1);
-  for (int digit = 0; digit < 10; ++digit) {
-    values[static_cast<std::size_t>('0' + digit)] = static_cast<std::int8_t>(digit);
+  for (std::size_t digit = 0; digit < 10; ++digit) {
+    values['0' + digit] = static_cast<std::int8_t>(digit);
   }
-  for (int digit = 0; digit < 6; ++digit) {
-    values[static_cast<std::size_t>('a' + digit)] = static_cast<std::int8_t>(10 + digit);
-    values[static_cast<std::size_t>('A' + digit)] = static_cast<std::int8_t>(10 + digit);
+  for (std::size_t letter = 0; letter < 6; ++letter) {
+    values['a' + letter] = static_cast<std::int8_t>(10 + letter);
+    values['A' + letter] = static_cast<std::int8_t>(10 + letter);
   }
   return values;
 }();
@@ -37,6 +37,9 @@ bool ReadHexWord(std::string_view digits, std::uint64_t& word);
 // where the field starts in its line, counted from 1.
 bool ReadWordField(std::string_view field, std::size_t column, std::uint64_t& word,
                    std::string& reason);
+
+// The lowercase hex spelling of `bytes`, two digits a byte, as a parse line gives a text.
+std::string HexOfBytes(std::string_view bytes);
 
 // Writes the 16 lowercase hex digits of `word`, most significant first, to `out`.
 void WriteHexWord(std::uint64_t word, char* out);

@@ -14,6 +14,7 @@
 #include "quorvel_calc/batch_compute.h"
 #include "quorvel_calc/batch_driver.h"
 #include "quorvel_calc/format_mode.h"
+#include "quorvel_calc/hex_text.h"
 #include "quorvel_calc/parse_mode.h"
 #include "quorvel_calc/user_form.h"
 
@@ -94,16 +95,6 @@ BatchResult RunOn(Mode mode, std::string_view input) {
   return {status, out.Text(), err.Text()};
 }
 
-std::string HexOf(std::string_view bytes) {
-  std::string hex;
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    hex += "0123456789abcdef"[byte >> 4];
-    hex += "0123456789abcdef"[byte & 0xF];
-  }
-  return hex;
-}
-
 struct HostileCase {
   Mode mode;
   std::string line;
@@ -154,18 +145,18 @@ TEST(HostileInputTest, EveryModeAnswersOrReportsSafely) {
        R"(OP must be 0 (+), 1 (-), 2 (*) or 3 (/), got ')" + escaped_escapes + "'... (100 bytes)"},
       // The bytes of the text itself may be anything but NUL.
       {Mode::kParse,
-       HexOf("\x1b"
-             "12"),
+       HexOfBytes("\x1b"
+                  "12"),
        "0000000000000000", ""},
       {Mode::kParse,
-       HexOf("\xff"
-             "12"),
+       HexOfBytes("\xff"
+                  "12"),
        "0000000000000000", ""},
-      {Mode::kParse, HexOf("12") + "00" + HexOf("3"), "",
+      {Mode::kParse, HexOfBytes("12") + "00" + HexOfBytes("3"), "",
        "byte 3 is NUL (00), which a text cannot hold"},
       // A megabyte field: parse converts it, the other modes reject the line.
       {Mode::kParse, megabyte_digits, "7ff0000000000000", ""},
-      {Mode::kParse, HexOf(small_then_exponent), "3fe0000000000000", ""},
+      {Mode::kParse, HexOfBytes(small_then_exponent), "3fe0000000000000", ""},
       {Mode::kParse, megabyte_digits + "3", "", "odd number of hex digits (1048577)"},
       {Mode::kParse, megabyte_digits + "g", "", "'g' at column 1048577 is not a hex digit"},
       {Mode::kFormat, megabyte_digits, "", over_long},

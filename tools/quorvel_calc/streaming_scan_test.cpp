@@ -15,6 +15,7 @@
 #include "convert/number_from_scan.h"
 #include "convert/text_to_number.h"
 #include "quorvel_calc/batch_driver.h"
+#include "quorvel_calc/hex_text.h"
 #include "quorvel_calc/parse_mode.h"
 
 namespace quorvel::calc {
@@ -32,21 +33,10 @@ std::uint64_t StreamedBits(std::string_view text, std::size_t piece_size) {
   return Bits(NumberFromScan(scan.Finish()));
 }
 
-std::string Hex(std::string_view bytes) {
-  constexpr std::string_view kDigits = "0123456789ABCDEF";
-  std::string hex;
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    hex += kDigits[byte >> 4];
-    hex += kDigits[byte & 0xF];
-  }
-  return hex;
-}
-
 // The parse mode's answer for `text`, its hex handed over in pieces of `piece_size` digits.
 std::string ParseAnswer(std::string_view text, std::size_t piece_size) {
   ParseLineReader reader;
-  const std::string hex = Hex(text);
+  const std::string hex = HexOfBytes(text);
   std::string reason;
   for (std::size_t at = 0; at < hex.size(); at += piece_size) {
     EXPECT_TRUE(reader.Take(std::string_view(hex).substr(at, piece_size), reason)) << reason;
@@ -58,11 +48,9 @@ std::string ParseAnswer(std::string_view text, std::size_t piece_size) {
 }
 
 std::string HexBits(std::uint64_t bits) {
-  std::string text(16, '0');
-  for (std::size_t i = 16; i-- > 0; bits >>= 4) {
-    text[i] = "0123456789abcdef"[bits & 0xF];
-  }
-  return text;
+  std::string hex(kWordHexDigits, '0');
+  WriteHexWord(bits, hex.data());
+  return hex;
 }
 
 std::string Repeat(std::string_view part, std::size_t times) {
