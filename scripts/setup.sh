@@ -69,15 +69,14 @@ quorvel_clang_major() {
   clang --version 2>/dev/null | sed -n 's/.*clang version \([0-9][0-9]*\)\..*/\1/p' | head -n 1
 }
 
-# The Debian package with libFuzzer and the sanitizer run-times for the installed clang, when
-# the archive has one under that name (libclang-rt-N-dev since clang 14).
+# The Debian package with libFuzzer and the sanitizer run-times for the installed clang
+# (libclang-rt-N-dev), or nothing when clang++ already links a fuzzer: older clang versions
+# bring the run-times with clang itself.
 quorvel_clang_runtime_package() {
-  local major package
+  local major
   major=$(quorvel_clang_major)
-  [[ -n "$major" ]] || return 0
-  package=libclang-rt-$major-dev
-  if apt-cache show "$package" >/dev/null 2>&1; then
-    printf '%s\n' "$package"
+  if [[ -n "$major" ]] && ! quorvel_have_libfuzzer; then
+    printf 'libclang-rt-%s-dev\n' "$major"
   fi
 }
 
