@@ -148,8 +148,10 @@ quorvel_missing_tools() {
               dpkg-deb dpkg-shlibdeps file; do
     quorvel_have_command "$tool" || echo "$tool"
   done
-  quorvel_have_any_command run-clang-tidy $(compgen -c run-clang-tidy- 2>/dev/null) ||
+  if ! quorvel_have_command run-clang-tidy &&
+     ! compgen -c run-clang-tidy- | grep -q -E '^run-clang-tidy-[0-9]+$'; then
     echo "run-clang-tidy"
+  fi
   quorvel_have_libfuzzer || echo "libFuzzer run-time for clang++"
   quorvel_have_any_command x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-g++ ||
     echo "x86_64-w64-mingw32-g++-posix"
