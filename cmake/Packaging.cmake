@@ -6,7 +6,7 @@
 #   share/icons/hicolor/<n>x<n>/apps/<id>.png   (n = 16, 32, 48)
 #   share/metainfo/<id>.metainfo.xml
 
-foreach(program IN ITEMS quorvel quorvel-calc quorvel_calc)
+foreach(program IN ITEMS quorvel quorvel-calc)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
