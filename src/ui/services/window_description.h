@@ -50,21 +50,6 @@ enum FontMember : std::int32_t {
   kFontMemberCount = 10,
 };
 
-// The whole font as a read with member -1 hands it out (a value from the value memory that
-// the caller releases with ReleaseValue) and as a write with member -1 takes it.
-struct FontRecord {
-  std::int32_t height;
-  std::int32_t width;
-  std::int32_t escapement;
-  std::int32_t orientation;
-  std::int32_t weight;
-  std::uint8_t italic;
-  std::uint8_t underline;
-  std::uint8_t strike_out;
-  std::uint8_t char_set;
-  std::array<char, 32> face_gbk;  // NUL-terminated
-};
-
 // Bytes of a picture, a piece of music or the item numbers of a combo box. A read hands out
 // null for none, else a value holding a 4-byte little-endian length and then the bytes.
 using Bytes = std::vector<std::uint8_t>;

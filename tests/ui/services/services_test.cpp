@@ -14,14 +14,18 @@
 
 #include "runtime/run_time_error.h"
 #include "runtime/value_memory.h"
+#include "tests/ui/services/error_box_capture.h"
 #include "tests/ui/services/test_description.h"
 #include "ui/services/gbk.h"
+#include "ui/services/property_words.h"
 #include "ui/services/window_layer.h"
 #include "ui/services/window_services.h"
 
 namespace quorvel {
 namespace {
 
+using test_fixtures::BoxPattern;
+using test_fixtures::PrintBox;
 using testing::kButtonId;
 using testing::kComboId;
 using testing::kFirstEditId;
@@ -89,23 +93,6 @@ std::vector<std::string>& Log() {
 }
 
 void CountClick() { Log().emplace_back("click"); }
-
-// Writes the box as UTF-8 between markers, so that a death test can match it.
-void PrintBox(std::string_view box_text_gbk) {
-  std::fprintf(stderr, "<box>%s</box>", GbkToUtf8(box_text_gbk).c_str());
-  std::fflush(stderr);
-}
-
-// The regular expression that matches the box for `message_gbk` literally.
-std::string BoxPattern(std::string_view message_gbk) {
-  const std::string text = "<box>" + GbkToUtf8(RunTimeErrorText(message_gbk)) + "</box>";
-  std::string pattern;
-  for (const char c : text) {
-    if (std::strchr("\\^$.|?*+()[]{}", c) != nullptr) pattern += '\\';
-    pattern += c;
-  }
-  return pattern;
-}
 
 class ServicesTest : public ::testing::Test {
  protected:
