@@ -136,6 +136,11 @@ TEST_F(MainWindowTest, HasAFixedDialogFrameTitleAndOwnIcon) {
   for (const int side : {16, 32, 48}) {
     EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
   }
+  // The 16-pixel image: clear corners, a black frame and a red bar.
+  const QImage small = window_->windowIcon().pixmap(QSize(16, 16)).toImage();
+  EXPECT_EQ(small.pixelColor(0, 0).alpha(), 0);
+  EXPECT_EQ(small.pixelColor(2, 0), QColor(0, 0, 0));
+  EXPECT_EQ(small.pixelColor(10, 6), QColor(0xFF, 0, 0));
   EXPECT_EQ(window_->palette().color(QPalette::Window), QColor(0xFF, 0xA8, 0xFF));
 }
 

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "ui/services/icon_image.h"
 #include "ui/services/property_numbers.h"
 #include "ui/services/window_services.h"
 
@@ -104,10 +105,10 @@ struct WindowDescription {
 };
 
 // Everything PrepareProgram takes in: the windows and the program's own icon, DEFAULT_ICON,
-// as XPM images (smallest first).
+// in one image per size (smallest first).
 struct ProgramDescription {
   std::vector<WindowDescription> windows;
-  std::vector<const char* const*> default_icon_xpm;
+  std::span<const IconImage> default_icon;
 };
 
 // A visible, enabled control entry with the kind's defaults, tab number 0 and no events.

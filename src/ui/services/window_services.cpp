@@ -135,7 +135,7 @@ void LoadWindow(std::uint32_t window_id) {
   state.windows[window_id] = std::move(loaded);
   state.loading = true;
   PlatformBinding& binding = *state.binding;
-  if (!binding.CreateWindow(window, left, top, state.prepared->default_icon_xpm)) {
+  if (!binding.CreateTopLevel(window, left, top, state.prepared->default_icon)) {
     RaiseRunTimeError(messages::kLoadWindowFailed);
   }
   for (std::size_t i = window.controls.size(); i-- > 0;) {
@@ -147,7 +147,7 @@ void LoadWindow(std::uint32_t window_id) {
   for (const LoadedControl& control : window.controls) {
     if (control.Integer(kVisible) != 0) binding.ShowControl(window, control);
   }
-  if (window.window.Integer(kVisible) != 0) binding.ShowWindow(window);
+  if (window.window.Integer(kVisible) != 0) binding.ShowTopLevel(window);
   state.loading = false;
 }
 

@@ -26,6 +26,11 @@ namespace {
 
 using test_fixtures::BoxPattern;
 using test_fixtures::PrintBox;
+
+// Three one-pixel images: the services hand the program's icon on as it is.
+constexpr std::array<IconImage, 3> kIcon = {IconImage{.width = 1, .height = 1, .pixels = "0"},
+                                            IconImage{.width = 1, .height = 1, .pixels = "0"},
+                                            IconImage{.width = 1, .height = 1, .pixels = "0"}};
 using testing::kButtonId;
 using testing::kComboId;
 using testing::kFirstEditId;
@@ -44,8 +49,8 @@ class RecordingBinding : public PlatformBinding {
   int loop_code = 0;
 
   ScreenGeometry PrimaryScreen() override { return screen; }
-  bool CreateWindow(const LoadedWindow& window, std::int32_t left, std::int32_t top,
-                    std::span<const char* const* const> icon) override {
+  bool CreateTopLevel(const LoadedWindow& window, std::int32_t left, std::int32_t top,
+                      std::span<const IconImage> icon) override {
     calls.emplace_back("window " + Hex(window.window.id()) + " at " + std::to_string(left) + "," +
                        std::to_string(top) + " icons " + std::to_string(icon.size()));
     return !window_fails;
@@ -59,7 +64,7 @@ class RecordingBinding : public PlatformBinding {
     if (while_showing) while_showing();
     calls.emplace_back("show " + Hex(control.id()));
   }
-  void ShowWindow(const LoadedWindow& window) override {
+  void ShowTopLevel(const LoadedWindow& window) override {
     std::string order;
     for (const std::uint32_t id : window.tab_order) order += " " + Hex(id);
     calls.emplace_back("show window, tab order" + order);
@@ -101,7 +106,7 @@ class ServicesTest : public ::testing::Test {
     outstanding_ = OutstandingValues();
     Log().clear();
     program_.windows = {testing::TestWindow(CountClick)};
-    program_.default_icon_xpm = {nullptr, nullptr, nullptr};
+    program_.default_icon = kIcon;
     SetProgramDescription(&program_);
     previous_ = InstallPlatformBinding(&binding_);
   }
