@@ -2,20 +2,17 @@
 // event bindings and the program's end. Everything runs on the GUI thread.
 #include "ui/services/window_services.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
-#include <system_error>
 #include <tuple>
 #include <utility>
 
 #include "runtime/run_time_error.h"
 #include "runtime/value_memory.h"
 #include "ui/services/platform_binding.h"
+#include "ui/services/process_services.h"
 #include "ui/services/property_words.h"
 #include "ui/services/services_messages.h"
 #include "ui/services/window_layer.h"
@@ -70,10 +67,8 @@ void BindEvents(const ControlDescription& control, std::uint32_t window_id) {
 }
 
 void EnterProgramFolder() {
-  std::error_code error;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) std::filesystem::current_path(executable.parent_path(), error);
-  if (error) RaiseRunTimeError(messages::kCannotEnterProgramFolder);
+  const auto enter = CurrentProcessServices().EnterProgramFolder;
+  if (enter == nullptr || !enter()) RaiseRunTimeError(messages::kCannotEnterProgramFolder);
 }
 
 void PrepareProgram() {

@@ -176,7 +176,7 @@ TEST(PropertyWords, WrongMemberIsARunTimeError) {
             PropertyFromWord(c.value, c.member, 1);
           }
         },
-        ::testing::ExitedWithCode(kRunTimeErrorStatus),
+        ::testing::ExitedWithCode(255),
         test_fixtures::BoxPattern(messages::MissingMember(c.member)));
   }
 }

@@ -1,11 +1,9 @@
 // The window services without a windowing system: a recording binding stands in for Qt.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -17,6 +15,7 @@
 #include "tests/ui/services/error_box_capture.h"
 #include "tests/ui/services/test_description.h"
 #include "ui/services/gbk.h"
+#include "ui/services/process_services.h"
 #include "ui/services/property_words.h"
 #include "ui/services/window_layer.h"
 #include "ui/services/window_services.h"
@@ -99,6 +98,16 @@ std::vector<std::string>& Log() {
 
 void CountClick() { Log().emplace_back("click"); }
 
+// The process services stand-in: entering the program's folder is counted and succeeds
+// unless a test says otherwise.
+bool folder_enterable = true;
+int folder_entries = 0;
+
+bool EnterFolderCounted() {
+  ++folder_entries;
+  return folder_enterable;
+}
+
 class ServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -109,11 +118,15 @@ class ServicesTest : public ::testing::Test {
     program_.default_icon = kIcon;
     SetProgramDescription(&program_);
     previous_ = InstallPlatformBinding(&binding_);
+    folder_enterable = true;
+    folder_entries = 0;
+    previous_process_ = InstallProcessServices({.EnterProgramFolder = EnterFolderCounted});
   }
 
   void TearDown() override {
     EndProgram(0);
     InstallPlatformBinding(previous_);
+    InstallProcessServices(previous_process_);
     SetProgramDescription(nullptr);
     EXPECT_EQ(OutstandingValues(), outstanding_) << "text values left unreleased";
   }
@@ -151,6 +164,7 @@ class ServicesTest : public ::testing::Test {
   ProgramDescription program_;
   RecordingBinding binding_;
   PlatformBinding* previous_ = nullptr;
+  ProcessServices previous_process_;
   std::size_t outstanding_ = 0;
 };
 
@@ -417,10 +431,8 @@ TEST_F(ServicesTest, EndCallsTheExitRoutineOnceThenReleases) {
 }
 
 TEST_F(ServicesTest, PrepareProgramEntersTheProgramFolder) {
-  ASSERT_EQ(chdir("/"), 0);
   Services().PrepareProgram();
-  EXPECT_EQ(std::filesystem::current_path(),
-            std::filesystem::read_symlink("/proc/self/exe").parent_path());
+  EXPECT_EQ(folder_entries, 1);
 }
 
 TEST(RunTimeErrorText, IsTheBoxTextInGbk) {
@@ -441,6 +453,10 @@ struct ErrorCase {
 };
 
 std::vector<ErrorCase> ErrorCases() {
+  // 无法将当前目录设为程序所在的目录
+  const std::string folder_message =
+      "\xCE\xDE\xB7\xA8\xBD\xAB\xB5\xB1\xC7\xB0\xC4\xBF\xC2\xBC\xC9\xE8\xCE\xAA\xB3\xCC\xD0\xF2\xCB"
+      "\xF9\xD4\xDA\xB5\xC4\xC4\xBF\xC2\xBC";
   const auto prepare_and_load = [] {
     Services().PrepareProgram();
     Services().LoadWindow(kTestWindowId);
@@ -465,6 +481,18 @@ std::vector<ErrorCase> ErrorCases() {
          Services().PrepareProgram();
        },
        "\xD4\xD8\xC8\xEB\xB4\xB0\xBF\xDA\xC4\xA3\xB0\xE5\xCA\xFD\xBE\xDD\xB6\xCE\xB3\xF6\xB4\xED!"},
+      {"program folder cannot be entered",
+       [](RecordingBinding&, ProgramDescription&) {
+         folder_enterable = false;
+         Services().PrepareProgram();
+       },
+       folder_message},
+      {"no process services to enter the program folder",
+       [](RecordingBinding&, ProgramDescription&) {
+         InstallProcessServices({});
+         Services().PrepareProgram();
+       },
+       folder_message},
       {"no such window",
        [](RecordingBinding&, ProgramDescription&) {
          Services().PrepareProgram();
