@@ -26,7 +26,7 @@
 namespace quorvel {
 namespace {
 
-using testing::ControlWidget;
+using test_fixtures::ControlWidget;
 
 int clicks = 0;
 void CountClick() { ++clicks; }
@@ -62,7 +62,7 @@ class MainWindowTest : public ::testing::Test {
     SetProgramDescription(&program);
     Services().PrepareProgram();
     Services().LoadWindow(kMainWindowId);
-    window_ = testing::TestPlatform().binding().Window(kMainWindowId);
+    window_ = test_fixtures::TestPlatform().binding().Window(kMainWindowId);
     ASSERT_NE(window_, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
   }
@@ -199,7 +199,7 @@ TEST_F(MainWindowTest, EscClosesTheWindowFromEveryFocusableControl) {
     Press(Qt::Key_Escape);
     EXPECT_FALSE(WindowAlive());
     EXPECT_FALSE(window_->isVisible());
-    EXPECT_EQ(testing::TestPlatform().binding().Window(kMainWindowId), nullptr);
+    EXPECT_EQ(test_fixtures::TestPlatform().binding().Window(kMainWindowId), nullptr);
   }
 }
 

@@ -48,7 +48,6 @@ enum FontMember : std::int32_t {
   kFontUnderline = 7,    // integer: 0 or 1
   kFontStrikeOut = 8,    // integer: 0 or 1
   kFontCharSet = 9,      // integer: character set number
-  kFontMemberCount = 10,
 };
 
 // Bytes of a picture, a piece of music or the item numbers of a combo box. A read hands out
@@ -68,8 +67,6 @@ constexpr std::int32_t Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t bl
   return red | (green << 8) | (blue << 16);
 }
 inline constexpr std::int32_t kNoColour = static_cast<std::int32_t>(0xFF000000U);
-
-enum class ValueType : std::uint8_t { kInteger, kText, kFont, kTextList, kBytes };
 
 struct PropertySetting {
   std::int32_t number;
@@ -115,9 +112,6 @@ struct ProgramDescription {
 ControlDescription MakeControl(ControlKind kind, std::uint32_t id, std::string name_gbk,
                                std::int32_t left, std::int32_t top, std::int32_t width,
                                std::int32_t height, bool takes_focus);
-
-// The type of property `number` of `kind`; number must be below PropertyCount(kind).
-ValueType PropertyType(ControlKind kind, std::int32_t number);
 
 // Whether controls of the kind raise events. Labels are drawn by the layer and raise none.
 bool KindRaisesEvents(ControlKind kind);

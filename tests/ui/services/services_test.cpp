@@ -30,12 +30,12 @@ using test_fixtures::PrintBox;
 constexpr std::array<IconImage, 3> kIcon = {IconImage{.width = 1, .height = 1, .pixels = "0"},
                                             IconImage{.width = 1, .height = 1, .pixels = "0"},
                                             IconImage{.width = 1, .height = 1, .pixels = "0"}};
-using testing::kButtonId;
-using testing::kComboId;
-using testing::kFirstEditId;
-using testing::kHiddenEditId;
-using testing::kLabelId;
-using testing::kTestWindowId;
+using test_fixtures::kButtonId;
+using test_fixtures::kComboId;
+using test_fixtures::kFirstEditId;
+using test_fixtures::kHiddenEditId;
+using test_fixtures::kLabelId;
+using test_fixtures::kTestWindowId;
 
 // Every call the services make into the platform, in order.
 class RecordingBinding : public PlatformBinding {
@@ -114,7 +114,7 @@ class ServicesTest : public ::testing::Test {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     outstanding_ = OutstandingValues();
     Log().clear();
-    program_.windows = {testing::TestWindow(CountClick)};
+    program_.windows = {test_fixtures::TestWindow(CountClick)};
     program_.default_icon = kIcon;
     SetProgramDescription(&program_);
     previous_ = InstallPlatformBinding(&binding_);
@@ -402,7 +402,7 @@ void ClickThatClicksAgain() {
 }
 
 TEST_F(ServicesTest, HandlerIsNeverReentered) {
-  program_.windows = {testing::TestWindow(ClickThatClicksAgain)};
+  program_.windows = {test_fixtures::TestWindow(ClickThatClicksAgain)};
   Load();
   DeliverEvent(kTestWindowId, kButtonId, 0);
   const std::vector<std::string> expected = {"outer begins", "outer ends", "outer begins",
