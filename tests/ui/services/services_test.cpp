@@ -43,6 +43,7 @@ class RecordingBinding : public PlatformBinding {
   std::vector<std::string> calls;
   ScreenGeometry screen{0, 0, 1366, 768};
   bool window_fails = false;
+  std::uint32_t failing_control = 0;
   std::map<std::pair<std::uint32_t, std::int32_t>, PropertyValue> live;
   std::function<void()> while_showing;
   int loop_code = 0;
@@ -56,7 +57,7 @@ class RecordingBinding : public PlatformBinding {
   }
   bool CreateControl(const LoadedWindow&, const LoadedControl& control) override {
     calls.emplace_back("create " + Hex(control.id()));
-    return true;
+    return control.id() != failing_control;
   }
   void StackControls(const LoadedWindow&) override { calls.emplace_back("stack"); }
   void ShowControl(const LoadedWindow&, const LoadedControl& control) override {
@@ -445,11 +446,35 @@ TEST(RunTimeErrorText, IsTheBoxTextInGbk) {
 
 void* NoMemory(std::size_t) { return nullptr; }
 
-// Each failure shows its box and ends the process with 255.
+// In a death test's child, what would follow the box if it ran: the program's end, or a
+// click that got through.
+void PrintExitRoutine() {
+  std::fputs("<exit routine>", stderr);
+  std::fflush(stderr);
+}
+
+void PrintClick() {
+  std::fputs("<click>", stderr);
+  std::fflush(stderr);
+}
+
+// Clicks the button while the box is shown.
+void PrintBoxThenClick(std::string_view box_text_gbk) {
+  PrintBox(box_text_gbk);
+  DeliverEvent(kTestWindowId, kButtonId, 0);
+}
+
+void ReadUnknownControl() {
+  Services().ReadProperty(kTestWindowId, 0x1601ABCD, kLeft, kWholeValue);
+}
+
+// Each failure shows its box and ends the process with 255 at once. The exit routine is
+// registered first, and the box must be all the child writes: no exit routine, no click.
 struct ErrorCase {
   const char* name;
   std::function<void(RecordingBinding&, ProgramDescription&)> action;
   std::string message_gbk;
+  ErrorReporter reporter = PrintBox;
 };
 
 std::vector<ErrorCase> ErrorCases() {
@@ -457,6 +482,10 @@ std::vector<ErrorCase> ErrorCases() {
   const std::string folder_message =
       "\xCE\xDE\xB7\xA8\xBD\xAB\xB5\xB1\xC7\xB0\xC4\xBF\xC2\xBC\xC9\xE8\xCE\xAA\xB3\xCC\xD0\xF2\xCB"
       "\xF9\xD4\xDA\xB5\xC4\xC4\xBF\xC2\xBC";
+  // 窗口中不存在欲访问的窗口组件 (0x1601ABCD)
+  const std::string unknown_control_message =
+      "\xB4\xB0\xBF\xDA\xD6\xD0\xB2\xBB\xB4\xE6\xD4\xDA\xD3\xFB\xB7\xC3\xCE\xCA\xB5\xC4\xB4\xB0"
+      "\xBF\xDA\xD7\xE9\xBC\xFE (0x1601ABCD)";
   const auto prepare_and_load = [] {
     Services().PrepareProgram();
     Services().LoadWindow(kTestWindowId);
@@ -499,6 +528,12 @@ std::vector<ErrorCase> ErrorCases() {
          Services().LoadWindow(0x52010002);
        },
        "\xD4\xD8\xC8\xEB\xC6\xF4\xB6\xAF\xB4\xB0\xBF\xDA\xCA\xA7\xB0\xDC"},
+      {"control creation fails",
+       [prepare_and_load](RecordingBinding& binding, ProgramDescription&) {
+         binding.failing_control = kComboId;
+         prepare_and_load();
+       },
+       "\xD4\xD8\xC8\xEB\xC6\xF4\xB6\xAF\xB4\xB0\xBF\xDA\xCA\xA7\xB0\xDC"},
       {"window creation fails",
        [prepare_and_load](RecordingBinding& binding, ProgramDescription&) {
          binding.window_fails = true;
@@ -522,6 +557,13 @@ std::vector<ErrorCase> ErrorCases() {
       {"event of a window not loaded",
        [](RecordingBinding&, ProgramDescription&) {
          Services().PrepareProgram();
+         DeliverEvent(kTestWindowId, kButtonId, 0);
+       },
+       "\xCE\xB4\xD5\xD2\xB5\xBD\xD2\xFD\xB7\xA2\xCA\xC2\xBC\xFE\xB5\xC4\xB4\xB0\xBF\xDA"},
+      {"event of a window loaded and destroyed",
+       [prepare_and_load](RecordingBinding&, ProgramDescription&) {
+         prepare_and_load();
+         WindowDestroyed(kTestWindowId);
          DeliverEvent(kTestWindowId, kButtonId, 0);
        },
        "\xCE\xB4\xD5\xD2\xB5\xBD\xD2\xFD\xB7\xA2\xCA\xC2\xBC\xFE\xB5\xC4\xB4\xB0\xBF\xDA"},
@@ -550,11 +592,23 @@ std::vector<ErrorCase> ErrorCases() {
       {"unknown control",
        [prepare_and_load](RecordingBinding&, ProgramDescription&) {
          prepare_and_load();
-         Services().ReadProperty(kTestWindowId, 0x1601ABCD, kLeft, kWholeValue);
+         ReadUnknownControl();
        },
-       // 窗口中不存在欲访问的窗口组件 (0x1601ABCD)
-       "\xB4\xB0\xBF\xDA\xD6\xD0\xB2\xBB\xB4\xE6\xD4\xDA\xD3\xFB\xB7\xC3\xCE\xCA\xB5\xC4\xB4\xB0"
-       "\xBF\xDA\xD7\xE9\xBC\xFE (0x1601ABCD)"},
+       unknown_control_message},
+      {"error in a click handler",
+       [prepare_and_load](RecordingBinding&, ProgramDescription& program) {
+         program.windows = {test_fixtures::TestWindow(ReadUnknownControl)};
+         prepare_and_load();
+         DeliverEvent(kTestWindowId, kButtonId, 0);
+       },
+       unknown_control_message},
+      {"click while the box is shown",
+       [prepare_and_load](RecordingBinding&, ProgramDescription& program) {
+         program.windows = {test_fixtures::TestWindow(PrintClick)};
+         prepare_and_load();
+         ReadUnknownControl();
+       },
+       unknown_control_message, PrintBoxThenClick},
       {"property number the kind lacks",
        [prepare_and_load](RecordingBinding&, ProgramDescription&) {
          prepare_and_load();
@@ -587,10 +641,11 @@ TEST_F(ServicesTest, EveryFailureIsARunTimeErrorEndingWith255) {
     SCOPED_TRACE(error.name);
     EXPECT_EXIT(
         {
-          SwapErrorReporter(PrintBox);
+          SwapErrorReporter(error.reporter);
+          Services().RegisterExitRoutine(PrintExitRoutine);
           error.action(binding_, program_);
         },
-        ::testing::ExitedWithCode(255), BoxPattern(error.message_gbk));
+        ::testing::ExitedWithCode(255), "^" + BoxPattern(error.message_gbk) + "$");
   }
 }
 
