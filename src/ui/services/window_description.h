@@ -2,12 +2,10 @@
 // stored order, and the property settings that differ from the defaults of their kind.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
