@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and running Quorvel needs, and only those that
-# are missing. Usage: scripts/setup.sh [run|test]   (or source it and call quorvel_setup).
+# Makes sure this machine has what building and testing Quorvel needs. On Debian (and
+# derivatives) it installs the missing packages with apt-get; on any system it then checks for
+# the tools themselves and names every missing one in a single line.
+# Usage: scripts/setup.sh [run|test]   (or source it and call quorvel_setup).
 #   run   the compiler, CMake, Ninja, Qt 6 and a CJK font that shows GBK text
-#   test  everything in "run" plus the test, fuzz, benchmark, lint and packaging tools
+#   test  everything in "run" plus the test, fuzz, benchmark, lint, packaging and MinGW tools
 
-# Packages to build and start the calculator.
+# Debian packages to build and start the calculator.
 QUORVEL_RUN_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev          # Qt 6 Widgets (and QtTest), with the xcb and offscreen platforms
@@ -12,17 +14,21 @@ QUORVEL_RUN_PACKAGES=(
   fonts-wqy-microhei    # a CJK font, so the Chinese captions are not empty boxes
 )
 
-# Packages to build and run every test, fuzzer, benchmark and check.
+# Debian packages to build and run every test, fuzzer, benchmark and check. libFuzzer's
+# run-time comes in a package named after clang's major version; it is added once clang is
+# installed (quorvel_clang_runtime_package).
 QUORVEL_TEST_PACKAGES=(
+  git
   libgtest-dev libgmock-dev
   libbenchmark-dev libfast-float-dev libfmt-dev libdouble-conversion-dev
-  clang libclang-rt-14-dev   # the fuzz preset: libFuzzer and sanitizer run-times
+  clang                 # the fuzz preset
   clang-format clang-tidy
   xvfb xauth xdotool xclip x11-utils imagemagick   # end-to-end tests on a virtual display
   weston                                           # ... and on a headless Wayland compositor
   openbox                                          # ... and under a window manager with frames
   appstream desktop-file-utils                     # validate the launcher and metainfo
   dpkg-dev file                                    # CPack derives the .deb dependencies
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix   # the MinGW compile check
 )
 
 # Prints the packages of the given list that are not installed.
@@ -34,6 +40,123 @@ quorvel_missing_packages() {
       printf '%s\n' "$package"
     fi
   done
+}
+
+# Installs the given Debian packages (those of them that are missing) with apt-get.
+quorvel_apt_install() {
+  local missing
+  mapfile -t missing < <(quorvel_missing_packages "$@")
+  if ((${#missing[@]} == 0)); then
+    return 0
+  fi
+  local -a as_root=()
+  if ((EUID != 0)); then
+    if command -v sudo >/dev/null 2>&1; then
+      as_root=(sudo)
+    else
+      echo "setup: missing packages (${missing[*]}) and not root, and sudo is not available" >&2
+      return 1
+    fi
+  fi
+  echo "setup: installing ${missing[*]}"
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# The major version of the installed clang, e.g. 14 for "Debian clang version 14.0.6".
+quorvel_clang_major() {
+  clang --version 2>/dev/null | sed -n 's/.*clang version \([0-9][0-9]*\)\..*/\1/p' | head -n 1
+}
+
+# The Debian package with libFuzzer and the sanitizer run-times for the installed clang
+# (libclang-rt-N-dev), or nothing when clang++ already links a fuzzer: older clang versions
+# bring the run-times with clang itself.
+quorvel_clang_runtime_package() {
+  local major
+  major=$(quorvel_clang_major)
+  if [[ -n "$major" ]] && ! quorvel_have_libfuzzer; then
+    printf 'libclang-rt-%s-dev\n' "$major"
+  fi
+}
+
+# True when CMake can find the package NAME through a NAMEConfig.cmake or name-config.cmake
+# below the usual prefixes or CMAKE_PREFIX_PATH.
+quorvel_have_cmake_package() {
+  local name=$1 lower=${1,,} prefix dir
+  local -a prefixes=(/usr /usr/local)
+  if [[ -n "${CMAKE_PREFIX_PATH:-}" ]]; then
+    local -a extra
+    IFS=: read -r -a extra <<<"$CMAKE_PREFIX_PATH"
+    prefixes=("${extra[@]}" "${prefixes[@]}")
+  fi
+  for prefix in "${prefixes[@]}"; do
+    for dir in "$prefix"/lib/cmake/"$name" "$prefix"/lib64/cmake/"$name" \
+               "$prefix"/lib/*/cmake/"$name" "$prefix"/share/cmake/"$name" \
+               "$prefix"/lib/cmake/"$name"-* "$prefix"/lib64/cmake/"$name"-*; do
+      if [[ -f "$dir/${name}Config.cmake" || -f "$dir/${lower}-config.cmake" ]]; then
+        return 0
+      fi
+    done
+  done
+  return 1
+}
+
+quorvel_have_command() {
+  command -v "$1" >/dev/null 2>&1
+}
+
+# True when one of the given commands exists.
+quorvel_have_any_command() {
+  local name
+  for name in "$@"; do
+    quorvel_have_command "$name" && return 0
+  done
+  return 1
+}
+
+# True when clang++ links a libFuzzer target (the run-time library is installed).
+quorvel_have_libfuzzer() {
+  quorvel_have_command clang++ || return 1
+  local scratch status=0
+  scratch=$(mktemp -d)
+  printf '%s\n' 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) {' \
+    '  return 0;' '}' >"$scratch/probe.cpp"
+  clang++ -fsanitize=fuzzer "$scratch/probe.cpp" -o "$scratch/probe" >/dev/null 2>&1 || status=1
+  rm -rf "$scratch"
+  return "$status"
+}
+
+# Prints what MODE needs and this machine lacks, one name a line.
+quorvel_missing_tools() {
+  local mode=$1 tool
+  for tool in cmake ninja; do
+    quorvel_have_command "$tool" || echo "$tool"
+  done
+  quorvel_have_any_command c++ g++ clang++ || echo "a C++ compiler (g++ or clang++)"
+  if ! quorvel_have_any_command qmake6 qmake-qt6 && ! quorvel_have_cmake_package Qt6Widgets; then
+    echo "Qt 6 Widgets development files (qmake6 or Qt6WidgetsConfig.cmake)"
+  fi
+  [[ "$mode" == test ]] || return 0
+
+  local package
+  for package in GTest benchmark FastFloat double-conversion fmt; do
+    quorvel_have_cmake_package "$package" || echo "$package (CMake package)"
+  done
+  for tool in git clang clang++ clang-format clang-tidy Xvfb xdotool xclip xwininfo xprop \
+              import convert timeout weston openbox appstreamcli desktop-file-validate \
+              dpkg-deb dpkg-shlibdeps file; do
+    quorvel_have_command "$tool" || echo "$tool"
+  done
+  if ! quorvel_have_command run-clang-tidy &&
+     ! compgen -c run-clang-tidy- | grep -q -E '^run-clang-tidy-[0-9]+$'; then
+    echo "run-clang-tidy"
+  fi
+  quorvel_have_libfuzzer || echo "libFuzzer run-time for clang++"
+  quorvel_have_any_command x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-g++ ||
+    echo "x86_64-w64-mingw32-g++-posix"
+  quorvel_have_any_command i686-w64-mingw32-g++-posix i686-w64-mingw32-g++ ||
+    echo "i686-w64-mingw32-g++-posix"
 }
 
 quorvel_setup() {
@@ -48,32 +171,26 @@ quorvel_setup() {
       ;;
   esac
 
-  if ! command -v dpkg-query >/dev/null 2>&1; then
-    echo "setup: this script installs Debian packages and needs dpkg/apt-get (Debian 12)" >&2
-    return 1
-  fi
-
-  local missing
-  mapfile -t missing < <(quorvel_missing_packages "${wanted[@]}")
-  if ((${#missing[@]} == 0)); then
-    echo "setup: all ${#wanted[@]} packages for '$mode' are installed"
-    return 0
-  fi
-
-  local -a as_root=()
-  if ((EUID != 0)); then
-    if command -v sudo >/dev/null 2>&1; then
-      as_root=(sudo)
-    else
-      echo "setup: missing packages (${missing[*]}) and not root, and sudo is not available" >&2
-      return 1
+  if quorvel_have_command dpkg-query && quorvel_have_command apt-get; then
+    quorvel_apt_install "${wanted[@]}" || return 1
+    if [[ "$mode" == test ]]; then
+      local runtime
+      runtime=$(quorvel_clang_runtime_package)
+      if [[ -n "$runtime" ]]; then
+        quorvel_apt_install "$runtime" || return 1
+      fi
     fi
   fi
 
-  echo "setup: installing ${missing[*]}"
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -q --no-install-recommends "${missing[@]}"
+  local missing
+  mapfile -t missing < <(quorvel_missing_tools "$mode")
+  if ((${#missing[@]} > 0)); then
+    local joined
+    joined=$(printf '%s, ' "${missing[@]}")
+    echo "setup: missing for '$mode': ${joined%, } (install them with your system's packages)" >&2
+    return 1
+  fi
+  echo "setup: everything '$mode' needs is installed"
 }
 
 # Called as a program rather than sourced.

@@ -8,6 +8,7 @@
 #include "convert/typed_conversions.h"
 #include "convert/typed_value.h"
 #include "runtime/value_memory.h"
+#include "ui/services/property_numbers.h"
 #include "ui/services/window_services.h"
 
 namespace quorvel {

@@ -1,15 +1,15 @@
 // The quorvel program: sets up Qt, hands MainWindow's description to the window layer, runs
-// StartProgram and ends the layer in order. The program takes no options of its own; Qt's
-// (such as -platform) are taken by Qt.
+// StartProgram and ends the layer in order. Of the command line only the choice of platform
+// reaches Qt (command_line.h).
 #include <unistd.h>
 
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/start_program.h"
 #include "ui/qt/platform.h"
@@ -18,21 +18,11 @@
 namespace {
 
 constexpr int kNoDisplayStatus = 1;
+constexpr int kRefusedPlatformStatus = 2;
 
 bool Set(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0';
-}
-
-bool PlatformNamedOnCommandLine(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == "-platform" || argument == "--platform" || argument.starts_with("-platform=") ||
-        argument.starts_with("--platform=")) {
-      return true;
-    }
-  }
-  return false;
 }
 
 // Qt's messages while it opens the display are held back: if it cannot, the program ends
@@ -59,8 +49,9 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM") &&
-      !PlatformNamedOnCommandLine(argc, argv)) {
+  quorvel::QtCommandLine command_line(argc, argv, std::getenv("QT_QPA_PLATFORM"));
+  if (quorvel::RefuseNetworkPlatform(command_line)) return kRefusedPlatformStatus;
+  if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && command_line.platform().empty()) {
     std::fputs(
         "quorvel: no display found (DISPLAY and WAYLAND_DISPLAY are not set); run it in a "
         "desktop session or on a virtual display, for example: xvfb-run quorvel\n",
@@ -69,7 +60,7 @@ int main(int argc, char** argv) {
   }
 
   const QtMessageHandler previous_handler = qInstallMessageHandler(HoldStartupMessage);
-  quorvel::QtPlatform platform(argc, argv);
+  quorvel::QtPlatform platform(command_line.argc(), command_line.argv());
   qInstallMessageHandler(previous_handler);
   for (const std::string& message : HeldMessages()) std::fprintf(stderr, "%s\n", message.c_str());
   HeldMessages().clear();

@@ -5,6 +5,7 @@
 
 #include <cfenv>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -117,13 +118,13 @@ TEST(MainWindowDescription, TextsAreGbkOfTheExpectedWords) {
   const ControlDescription& label2 = window.controls[0];
   const ControlDescription& button = window.controls[2];
   const ControlDescription& label1 = window.controls[3];
-  EXPECT_EQ(std::get<std::string>(setting(window.window, 8)), "Quorvel");
-  EXPECT_EQ(GbkToUtf8(std::get<std::string>(setting(button, 10))), "计算");
-  EXPECT_EQ(std::get<std::string>(setting(label1, 8)), "=");
-  const std::string credit = GbkToUtf8(std::get<std::string>(setting(label2, 8)));
+  EXPECT_EQ(std::get<std::string>(setting(window.window, kWindowTitle)), "Quorvel");
+  EXPECT_EQ(GbkToUtf8(std::get<std::string>(setting(button, kButtonCaption))), "计算");
+  EXPECT_EQ(std::get<std::string>(setting(label1, kLabelText)), "=");
+  const std::string credit = GbkToUtf8(std::get<std::string>(setting(label2, kLabelText)));
   EXPECT_EQ(credit, "作者：林晓舟 电话：5550123 QQ：5550456");
-  const auto font1 = std::get<std::optional<Font>>(setting(label1, 15));
-  const auto font2 = std::get<std::optional<Font>>(setting(label2, 15));
+  const auto font1 = std::get<std::optional<Font>>(setting(label1, kLabelFont));
+  const auto font2 = std::get<std::optional<Font>>(setting(label2, kLabelFont));
   ASSERT_TRUE(font1 && font2);
   EXPECT_EQ(GbkToUtf8(font1->face_gbk), "宋体");
   EXPECT_EQ(GbkToUtf8(font2->face_gbk), "宋体");
@@ -139,7 +140,14 @@ TEST(MainWindowDescription, TextsAreGbkOfTheExpectedWords) {
     }
   }
   EXPECT_TRUE(window.window.events.empty());
-  EXPECT_EQ(MainProgramDescription().default_icon_xpm.size(), 3U);
+  const std::span<const IconImage> icon = MainProgramDescription().default_icon;
+  ASSERT_EQ(icon.size(), 3U);
+  for (std::size_t i = 0; i < icon.size(); ++i) {
+    const std::int32_t size = 16 * static_cast<std::int32_t>(i + 1);
+    EXPECT_EQ(icon[i].width, size);
+    EXPECT_EQ(icon[i].height, size);
+    EXPECT_TRUE(IconImageWellFormed(icon[i])) << size;
+  }
 }
 
 }  // namespace

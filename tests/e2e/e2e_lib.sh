@@ -184,11 +184,12 @@ e2e_count_colour() {
                 -format '%[fx:round(mean*w*h)]' info:) || e2e_fail "cannot count colours of $1"
 }
 
-# e2e_start_program: starts the program on the display, waits for its window "Quorvel" to be
-# mapped, and gives it the input focus. Sets E2E_WINDOW.
+# e2e_start_program [ARG...]: starts the program on the display with the given command-line
+# arguments, waits for its window "Quorvel" to be mapped, and gives it the input focus. Sets
+# E2E_WINDOW.
 e2e_start_program() {
   [[ -n "${DISPLAY:-}" ]] || e2e_fail "e2e_start_display must come first"
-  e2e_launch_program
+  e2e_launch_program "$@"
   E2E_WINDOW=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --name '^Quorvel$' \
                  2>/dev/null | head -n 1) || true
   [[ -n "$E2E_WINDOW" ]] ||
@@ -197,9 +198,10 @@ e2e_start_program() {
   e2e_focus_window
 }
 
-# e2e_launch_program: only starts the program (in the background) and sets E2E_PROGRAM_PID.
+# e2e_launch_program [ARG...]: only starts the program (in the background) and sets
+# E2E_PROGRAM_PID.
 e2e_launch_program() {
-  "$E2E_PROGRAM" >"$E2E_ARTIFACTS/program.log" 2>&1 &
+  "$E2E_PROGRAM" "$@" >"$E2E_ARTIFACTS/program.log" 2>&1 &
   E2E_PROGRAM_PID=$!
 }
 
@@ -294,6 +296,22 @@ e2e_window_screenshot() {
     -crop "${E2E_WIDTH}x${E2E_HEIGHT}+${E2E_LEFT}+${E2E_TOP}" +repage "$path" ||
     e2e_fail "screenshot $1 failed"
   e2e_log "window screenshot $path"
+}
+
+# e2e_button_focus_screenshot NAME: once the focus has been sent to the button, keeps the
+# window's picture NAME as soon as the button is drawn with the focus, that is framed in the
+# style's focus colour #26709E (no caret blinks in such a picture).
+e2e_button_focus_screenshot() {
+  local waited=0
+  while :; do
+    e2e_window_screenshot "$1"
+    convert "$E2E_ARTIFACTS/$1.png" -crop 80x32+186+120 +repage "$E2E_TMP/button.png" ||
+      e2e_fail "cannot cut the button out of $1.png"
+    e2e_count_colour "$E2E_TMP/button.png" '#26709E'
+    ((E2E_COUNT >= 100)) && return 0
+    ((waited++ < E2E_TIMEOUT * 10)) || e2e_fail "the button was not drawn with the focus"
+    sleep 0.1
+  done
 }
 
 # e2e_wait_exit: waits for the program to end; sets E2E_EXIT_STATUS.

@@ -31,19 +31,9 @@ e2e_key shift+Tab
 e2e_copy_focused_text
 e2e_expect_eq "$E2E_COPIED" "12" "first operand"
 
-# Leave the selection out of the picture: Tab on to the button, and take the picture once the
-# button is drawn with the focus, that is framed in the style's focus colour #26709E.
+# Leave the selection out of the picture: Tab on to the button.
 e2e_key Tab Tab Tab
-waited=0
-while :; do
-  e2e_window_screenshot window
-  convert "$E2E_ARTIFACTS/window.png" -crop 80x32+186+120 +repage "$E2E_TMP/button.png" ||
-    e2e_fail "cannot cut the button out of window.png"
-  e2e_count_colour "$E2E_TMP/button.png" '#26709E'
-  ((E2E_COUNT >= 100)) && break
-  ((waited++ < E2E_TIMEOUT * 10)) || e2e_fail "the button was not drawn with the focus"
-  sleep 0.1
-done
+e2e_button_focus_screenshot window
 e2e_screenshot screen
 
 e2e_key Escape

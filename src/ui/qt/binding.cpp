@@ -2,12 +2,11 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <QScreen>
 
 #include "ui/qt/controls.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/icon_images.h"
 #include "ui/qt/text.h"
 #include "ui/services/window_layer.h"
 
@@ -63,8 +62,8 @@ ScreenGeometry QtBinding::PrimaryScreen() {
   return {whole.left(), whole.top(), whole.width(), whole.height()};
 }
 
-bool QtBinding::CreateWindow(const LoadedWindow& window, std::int32_t left, std::int32_t top,
-                             std::span<const char* const* const> icon_xpm) {
+bool QtBinding::CreateTopLevel(const LoadedWindow& window, std::int32_t left, std::int32_t top,
+                               std::span<const IconImage> icon) {
   if (qApp == nullptr) return false;
   const std::uint32_t id = window.window.id();
   auto* widget = new LayerWindow(id, window.tab_order, [this](std::uint32_t closed) {
@@ -73,9 +72,7 @@ bool QtBinding::CreateWindow(const LoadedWindow& window, std::int32_t left, std:
   });
   widget->setWindowFlags(WindowFlagsOf(window.window));
   widget->setAttribute(Qt::WA_QuitOnClose, false);  // the services decide when the loop ends
-  QIcon icon;
-  for (const char* const* image : icon_xpm) icon.addPixmap(QPixmap(image));
-  widget->setWindowIcon(icon);
+  widget->setWindowIcon(ToQIcon(icon));
   windows_[id] = widget;
   widget->SetSizeFixed(!Resizable(window.window.Integer(kBorderStyle)));
   const std::int32_t count = PropertyCount(ControlKind::kWindow);
@@ -122,7 +119,7 @@ void QtBinding::ShowControl(const LoadedWindow& window, const LoadedControl& con
   if (QWidget* made = widget->Control(control.id())) made->setVisible(true);
 }
 
-void QtBinding::ShowWindow(const LoadedWindow& window) {
+void QtBinding::ShowTopLevel(const LoadedWindow& window) {
   LayerWindow* widget = Window(window.window.id());
   if (widget == nullptr) return;
   widget->FocusFirst();

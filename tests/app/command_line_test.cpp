@@ -1,0 +1,117 @@
+// The arguments that reach Qt (only the platform choice) and the platforms refused because
+// they serve the window on the network.
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+struct ArgumentCase {
+  std::vector<const char*> given;  // after the program name
+  const char* platform_variable;   // QT_QPA_PLATFORM, null when not set
+  std::vector<std::string> kept;   // after the program name
+  std::string platform;
+};
+
+TEST(QtCommandLine, KeepsOnlyTheProgramNameAndThePlatform) {
+  const std::vector<ArgumentCase> cases = {
+      {{}, nullptr, {}, ""},
+      {{}, "xcb", {}, "xcb"},
+      {{"-qwindowtitle",
+        "Other",
+        "-geometry",
+        "100x100+0+0",
+        "-qwindowgeometry",
+        "100x100+0+0",
+        "-reverse",
+        "-style",
+        "windows",
+        "-stylesheet",
+        "a.qss",
+        "-session",
+        "s",
+        "-qwindowicon",
+        "i.png",
+        "-font",
+        "Serif",
+        "-name",
+        "other",
+        "-title",
+        "Other",
+        "-display",
+        ":1",
+        "-platformpluginpath",
+        "/tmp",
+        "-platformtheme",
+        "gtk3",
+        "-plugin",
+        "evdevmouse",
+        "x"},
+       nullptr,
+       {},
+       ""},
+      {{"-reverse", "-platform", "offscreen", "-qwindowtitle", "Other"},
+       nullptr,
+       {"-platform", "offscreen"},
+       "offscreen"},
+      {{"--platform", "wayland"}, nullptr, {"-platform", "wayland"}, "wayland"},
+      {{"-platform=xcb:nograb"}, nullptr, {"-platform", "xcb:nograb"}, "xcb:nograb"},
+      {{"--platform=offscreen"}, nullptr, {"-platform", "offscreen"}, "offscreen"},
+      // The command line chooses over QT_QPA_PLATFORM, and the last -platform counts, as in Qt.
+      {{"-platform", "offscreen"}, "vnc", {"-platform", "offscreen"}, "offscreen"},
+      {{"-platform", "vnc", "-platform", "xcb"}, nullptr, {"-platform", "xcb"}, "xcb"},
+      // A -platform with no value after it names nothing (Qt ignores it).
+      {{"-platform"}, "wayland", {}, "wayland"},
+      // Qt takes whatever follows -platform as its value.
+      {{"-platform", "-reverse"}, nullptr, {"-platform", "-reverse"}, "-reverse"},
+  };
+  for (const ArgumentCase& c : cases) {
+    std::vector<const char*> argv = {"/usr/bin/quorvel"};
+    argv.insert(argv.end(), c.given.begin(), c.given.end());
+    argv.push_back(nullptr);
+    QtCommandLine command_line(static_cast<int>(argv.size()) - 1, argv.data(), c.platform_variable);
+
+    std::vector<std::string> expected = {"/usr/bin/quorvel"};
+    expected.insert(expected.end(), c.kept.begin(), c.kept.end());
+    const std::string context = ::testing::PrintToString(c.given);
+    EXPECT_EQ(command_line.kept(), expected) << context;
+    EXPECT_EQ(command_line.platform(), c.platform) << context;
+
+    ASSERT_EQ(command_line.argc(), static_cast<int>(expected.size())) << context;
+    for (int i = 0; i < command_line.argc(); ++i) {
+      EXPECT_EQ(std::string(command_line.argv()[i]), expected[static_cast<std::size_t>(i)])
+          << context;
+    }
+    EXPECT_EQ(command_line.argv()[command_line.argc()], nullptr) << context;
+  }
+}
+
+TEST(NetworkPlatformIn, FindsVncHoweverItIsWritten) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"vnc", "vnc"},
+      {"VNC", "vnc"},
+      {"vnc:size=800x600", "vnc"},
+      {"vnc:port=5901:size=640x480", "vnc"},
+      {"xcb;vnc", "vnc"},
+      {"wayland;VNC:size=800x600;xcb", "vnc"},
+      {" vnc ", "vnc"},
+      {"", ""},
+      {"xcb", ""},
+      {"wayland;xcb", ""},
+      {"offscreen:fontconfig", ""},
+      {"xcb:vnc", ""},  // an option of xcb, not a plugin
+      {"vncx", ""},
+      {"eglfs", ""},
+      {";", ""},
+  };
+  for (const auto& [platform, expected] : cases) {
+    EXPECT_EQ(NetworkPlatformIn(platform), expected) << platform;
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
