@@ -11,6 +11,7 @@
 #include "quorvel_calc/batch_driver.h"
 #include "quorvel_calc/format_mode.h"
 #include "quorvel_calc/parse_mode.h"
+#include "quorvel_calc/quoted_bytes.h"
 #include "quorvel_calc/user_form.h"
 
 namespace {
@@ -79,7 +80,8 @@ int main(int argc, char** argv) {
         return quorvel::calc::RunBatch(*reader, stdin, stdout, stderr);
       }
     }
-    std::fprintf(stderr, "quorvel-calc: unknown batch mode '%s'\n", argv[2]);
+    std::fprintf(stderr, "quorvel-calc: unknown batch mode %s\n",
+                 quorvel::calc::QuotedBytes(argv[2]).c_str());
     PrintUsage(stderr);
     return kUsageStatus;
   }

@@ -40,6 +40,10 @@ expect_result("0.5" 1 ÷ 2)
 
 expect_usage_error("unknown operator '%'" 2 % 3)
 expect_usage_error("unknown operator '\\+\\+'" 2 ++ 3)
+# A control character in the operator is shown escaped, never sent to the terminal (ESC c
+# would reset it).
+string(ASCII 27 escape)
+expect_usage_error("unknown operator '\\\\x1bc'" 2 "${escape}c" 3)
 expect_usage_error("expected NUMBER OPERATOR NUMBER" 2 /)
 expect_usage_error("expected NUMBER OPERATOR NUMBER" 2 / 3 4)
 expect_usage_error("no arguments")
