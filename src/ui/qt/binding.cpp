@@ -6,53 +6,10 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "ui/qt/controls.h"
-#include "ui/qt/fonts.h"
-#include "ui/qt/text.h"
+#include "ui/qt/control_kinds.h"
 #include "ui/services/window_layer.h"
 
 namespace quorvel {
-namespace {
-
-// The window kind's own property numbers that the binding acts on.
-constexpr std::int32_t kTitle = 8;
-constexpr std::int32_t kBorderStyle = 9;
-constexpr std::int32_t kBackground = 10;
-constexpr std::int32_t kControlBox = 15;
-constexpr std::int32_t kMaximiseButton = 16;
-constexpr std::int32_t kMinimiseButton = 17;
-constexpr std::int32_t kEscCloses = 22;
-constexpr std::int32_t kShownInTaskbar = 26;
-constexpr std::int32_t kAlwaysOnTop = 29;
-
-// Border styles 1, 3 and 5 have a sizing border; 0 is none, the others are fixed frames.
-bool Resizable(std::int32_t border_style) {
-  return border_style == 1 || border_style == 3 || border_style == 5;
-}
-
-// The frame and title bar follow from the window's properties when it is created.
-Qt::WindowFlags WindowFlagsOf(const LoadedControl& window) {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-  const bool control_box = window.Integer(kControlBox) != 0;
-  if (window.Integer(kBorderStyle) == 0) {
-    flags |= Qt::FramelessWindowHint;
-  } else if (!window.Text(kTitle).empty() || control_box) {
-    flags |= Qt::WindowTitleHint;
-  }
-  if (control_box) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (window.Integer(kMaximiseButton) != 0) flags |= Qt::WindowMaximizeButtonHint;
-  if (window.Integer(kMinimiseButton) != 0) flags |= Qt::WindowMinimizeButtonHint;
-  if (window.Integer(kAlwaysOnTop) != 0) flags |= Qt::WindowStaysOnTopHint;
-  if (window.Integer(kShownInTaskbar) == 0) flags |= Qt::Tool;
-  return flags;
-}
-
-QRect OuterRectOf(const LoadedControl& window) {
-  return {window.Integer(kLeft), window.Integer(kTop), window.Integer(kWidth),
-          window.Integer(kHeight)};
-}
-
-}  // namespace
 
 QtBinding::~QtBinding() { Release(); }
 
@@ -67,23 +24,14 @@ bool QtBinding::CreateWindow(const LoadedWindow& window, std::int32_t left, std:
                              std::span<const char* const* const> icon_xpm) {
   if (qApp == nullptr) return false;
   const std::uint32_t id = window.window.id();
-  auto* widget = new LayerWindow(id, window.tab_order, [this](std::uint32_t closed) {
+  LayerWindow* widget = MakeLayerWindow(window, [this](std::uint32_t closed) {
     windows_.erase(closed);
     WindowDestroyed(closed);
   });
-  widget->setWindowFlags(WindowFlagsOf(window.window));
-  widget->setAttribute(Qt::WA_QuitOnClose, false);  // the services decide when the loop ends
   QIcon icon;
   for (const char* const* image : icon_xpm) icon.addPixmap(QPixmap(image));
   widget->setWindowIcon(icon);
   windows_[id] = widget;
-  widget->SetSizeFixed(!Resizable(window.window.Integer(kBorderStyle)));
-  const std::int32_t count = PropertyCount(ControlKind::kWindow);
-  for (std::int32_t number = kFirstKindProperty; number < count; ++number) {
-    ApplyWindowProperty(widget, window.window, number);
-  }
-  ApplyWindowProperty(widget, window.window, kDisabled);
-  ApplyWindowProperty(widget, window.window, kMousePointer);
   widget->SetOuterGeometry(
       QRect(left, top, window.window.Integer(kWidth), window.window.Integer(kHeight)));
   return true;
@@ -135,77 +83,14 @@ void QtBinding::ShowWindow(const LoadedWindow& window) {
 std::optional<PropertyValue> QtBinding::ReadLive(const LoadedWindow& window,
                                                  const LoadedControl& control,
                                                  std::int32_t number) {
-  LayerWindow* widget = Window(window.window.id());
+  const QWidget* widget = Widget(window, control);
   if (widget == nullptr) return std::nullopt;
-  if (control.kind() == ControlKind::kWindow) {
-    const QRect outer = widget->OuterGeometry();
-    switch (number) {
-      case kLeft:
-        return outer.left();
-      case kTop:
-        return outer.top();
-      case kWidth:
-        return outer.width();
-      case kHeight:
-        return outer.height();
-      default:
-        return std::nullopt;
-    }
-  }
-  const QWidget* made = widget->Control(control.id());
-  if (made == nullptr) return std::nullopt;
-  return ReadControlProperty(made, control, number);
+  return ReadLiveProperty(widget, control, number);
 }
 
 void QtBinding::Apply(const LoadedWindow& window, const LoadedControl& control,
                       std::int32_t number) {
-  LayerWindow* widget = Window(window.window.id());
-  if (widget == nullptr) return;
-  if (control.kind() == ControlKind::kWindow) {
-    ApplyWindowProperty(widget, control, number);
-  } else if (QWidget* made = widget->Control(control.id())) {
-    ApplyControlProperty(made, control, number);
-  }
-}
-
-void QtBinding::ApplyWindowProperty(LayerWindow* widget, const LoadedControl& window,
-                                    std::int32_t number) {
-  switch (number) {
-    case kLeft:
-    case kTop:
-    case kWidth:
-    case kHeight:
-      widget->SetOuterGeometry(OuterRectOf(window));
-      break;
-    case kVisible:
-      widget->setVisible(window.Integer(number) != 0);
-      break;
-    case kDisabled:
-      widget->setEnabled(window.Integer(number) == 0);
-      break;
-    case kMousePointer:
-      if (const auto shape = PointerShape(window.Integer(number))) {
-        widget->setCursor(*shape);
-      } else {
-        widget->unsetCursor();
-      }
-      break;
-    case kTitle:
-      widget->setWindowTitle(FromGbk(window.Text(number)));
-      break;
-    case kBackground: {
-      QPalette palette = widget->palette();
-      palette.setColor(QPalette::Window, MakeColour(window.Integer(number)));
-      widget->setPalette(palette);
-      widget->setAutoFillBackground(true);
-      break;
-    }
-    case kEscCloses:
-      widget->SetEscCloses(window.Integer(number) != 0);
-      break;
-    default:
-      break;  // the frame's properties take effect when the window is created
-  }
+  if (QWidget* widget = Widget(window, control)) ApplyProperty(widget, control, number);
 }
 
 int QtBinding::RunLoop() {
@@ -223,6 +108,12 @@ void QtBinding::Release() {
   auto windows = std::exchange(windows_, {});
   for (auto& [id, widget] : windows) delete widget.data();
   if (qApp != nullptr) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QWidget* QtBinding::Widget(const LoadedWindow& window, const LoadedControl& control) const {
+  LayerWindow* layer_window = Window(window.window.id());
+  if (layer_window == nullptr || control.kind() == ControlKind::kWindow) return layer_window;
+  return layer_window->Control(control.id());
 }
 
 LayerWindow* QtBinding::Window(std::uint32_t window_id) const {

@@ -6,7 +6,100 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/qt/fonts.h"
+#include "ui/qt/text.h"
+
 namespace quorvel {
+namespace {
+
+// The kind's own property numbers that the binding acts on.
+constexpr std::int32_t kTitle = 8;
+constexpr std::int32_t kBorderStyle = 9;
+constexpr std::int32_t kBackground = 10;
+constexpr std::int32_t kControlBox = 15;
+constexpr std::int32_t kMaximiseButton = 16;
+constexpr std::int32_t kMinimiseButton = 17;
+constexpr std::int32_t kEscCloses = 22;
+constexpr std::int32_t kShownInTaskbar = 26;
+constexpr std::int32_t kAlwaysOnTop = 29;
+
+// Border styles 1, 3 and 5 have a sizing border; 0 is none, the others are fixed frames.
+bool Resizable(std::int32_t border_style) {
+  return border_style == 1 || border_style == 3 || border_style == 5;
+}
+
+// The frame and title bar follow from the window's properties when it is created.
+Qt::WindowFlags WindowFlagsOf(const LoadedControl& window) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+  const bool control_box = window.Integer(kControlBox) != 0;
+  if (window.Integer(kBorderStyle) == 0) {
+    flags |= Qt::FramelessWindowHint;
+  } else if (!window.Text(kTitle).empty() || control_box) {
+    flags |= Qt::WindowTitleHint;
+  }
+  if (control_box) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (window.Integer(kMaximiseButton) != 0) flags |= Qt::WindowMaximizeButtonHint;
+  if (window.Integer(kMinimiseButton) != 0) flags |= Qt::WindowMinimizeButtonHint;
+  if (window.Integer(kAlwaysOnTop) != 0) flags |= Qt::WindowStaysOnTopHint;
+  if (window.Integer(kShownInTaskbar) == 0) flags |= Qt::Tool;
+  return flags;
+}
+
+void Place(QWidget* widget, const LoadedControl& window) {
+  static_cast<LayerWindow*>(widget)->SetOuterGeometry(StoredRect(window));
+}
+
+void Apply(QWidget* widget, const LoadedControl& window, std::int32_t number) {
+  auto* layer_window = static_cast<LayerWindow*>(widget);
+  switch (number) {
+    case kTitle:
+      layer_window->setWindowTitle(FromGbk(window.Text(number)));
+      break;
+    case kBackground: {
+      QPalette palette = layer_window->palette();
+      palette.setColor(QPalette::Window, MakeColour(window.Integer(number)));
+      layer_window->setPalette(palette);
+      layer_window->setAutoFillBackground(true);
+      break;
+    }
+    case kEscCloses:
+      layer_window->SetEscCloses(window.Integer(number) != 0);
+      break;
+    default:
+      break;  // the frame's properties take effect when the window is created
+  }
+}
+
+std::optional<PropertyValue> ReadLive(const QWidget* widget, const LoadedControl& /*window*/,
+                                      std::int32_t number) {
+  const QRect outer = static_cast<const LayerWindow*>(widget)->OuterGeometry();
+  switch (number) {
+    case kLeft:
+      return outer.left();
+    case kTop:
+      return outer.top();
+    case kWidth:
+      return outer.width();
+    case kHeight:
+      return outer.height();
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+const ControlKindBinding kWindowKind = {nullptr, Place, Apply, ReadLive};
+
+LayerWindow* MakeLayerWindow(const LoadedWindow& window,
+                             std::function<void(std::uint32_t)> on_closed) {
+  auto* widget = new LayerWindow(window.window.id(), window.tab_order, std::move(on_closed));
+  widget->setWindowFlags(WindowFlagsOf(window.window));
+  widget->setAttribute(Qt::WA_QuitOnClose, false);  // the services decide when the loop ends
+  widget->SetSizeFixed(!Resizable(window.window.Integer(kBorderStyle)));
+  ApplyStoredProperties(widget, window.window);
+  return widget;
+}
 
 LayerWindow::LayerWindow(std::uint32_t id, std::vector<std::uint32_t> tab_order,
                          std::function<void(std::uint32_t)> on_closed)

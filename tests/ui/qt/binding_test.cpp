@@ -14,9 +14,10 @@
 #include "runtime/run_time_error.h"
 #include "tests/ui/qt/qt_test_support.h"
 #include "tests/ui/services/test_description.h"
-#include "ui/qt/controls.h"
+#include "ui/qt/edit_box.h"
 #include "ui/qt/error_box.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/label.h"
 #include "ui/services/window_layer.h"
 #include "ui/services/window_services.h"
 

@@ -1,0 +1,79 @@
+#include "ui/qt/button.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "ui/qt/appearance.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/text.h"
+
+namespace quorvel {
+namespace {
+
+// The kind's own property numbers that the binding acts on.
+constexpr std::int32_t kCaption = 10;
+constexpr std::int32_t kHorizontal = 11;
+constexpr std::int32_t kVertical = 12;
+constexpr std::int32_t kFont = 13;
+
+QWidget* Make(const LoadedControl& control, QWidget* window, const ClickReport& click) {
+  auto* button = new CaptionButton(window);
+  button->setFont(DefaultGuiFont());
+  // Enter never presses a button of the window; only a click or Space does.
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  QObject::connect(button, &QPushButton::clicked, [click, id = control.id()] { click(id); });
+  PrepareControlWidget(button, control);
+  return button;
+}
+
+void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
+  auto* button = static_cast<CaptionButton*>(widget);
+  switch (number) {
+    case kCaption:
+      button->setText(FromGbk(control.Text(number)));
+      break;
+    case kHorizontal:
+    case kVertical:
+      button->SetAlignment(control.Integer(kHorizontal), control.Integer(kVertical));
+      break;
+    case kFont:
+      button->setFont(MakeFont(control.FontAt(number)));
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+const ControlKindBinding kButtonKind = {Make, PlaceAtStoredRect, Apply, nullptr};
+
+void CaptionButton::SetAlignment(int horizontal, int vertical) {
+  horizontal_ = horizontal;
+  vertical_ = vertical;
+  update();
+}
+
+int CaptionButton::CaptionFlags() const {
+  const Qt::Alignment alignment = HorizontalAlignment(horizontal_) | VerticalAlignment(vertical_);
+  return static_cast<int>(alignment) | Qt::TextWordWrap | Qt::TextShowMnemonic;
+}
+
+void CaptionButton::paintEvent(QPaintEvent* /*event*/) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QString caption = option.text;
+  option.text.clear();  // the bevel and focus frame come from the style, the caption from here
+  painter.drawControl(QStyle::CE_PushButton, option);
+  QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  if (isDown()) {
+    area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                   style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+  }
+  style()->drawItemText(&painter, area, CaptionFlags(), option.palette, isEnabled(), caption,
+                        QPalette::ButtonText);
+}
+
+}  // namespace quorvel

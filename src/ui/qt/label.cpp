@@ -1,0 +1,90 @@
+#include "ui/qt/label.h"
+
+#include <QPainter>
+
+#include "ui/qt/appearance.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/text.h"
+
+namespace quorvel {
+namespace {
+
+// The kind's own property numbers that the binding acts on.
+constexpr std::int32_t kText = 8;
+constexpr std::int32_t kFont = 15;
+constexpr std::int32_t kTextColour = 16;
+constexpr std::int32_t kBackground = 17;
+constexpr std::int32_t kHorizontal = 24;
+constexpr std::int32_t kWordWrap = 25;
+constexpr std::int32_t kVertical = 26;
+
+QWidget* Make(const LoadedControl& control, QWidget* window, const ClickReport& /*click*/) {
+  auto* label = new LabelWidget(window);
+  label->setFont(DefaultGuiFont());
+  PrepareControlWidget(label, control);
+  return label;
+}
+
+void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
+  auto* label = static_cast<LabelWidget*>(widget);
+  switch (number) {
+    case kText:
+      label->SetText(FromGbk(control.Text(number)));
+      break;
+    case kFont:
+      label->setFont(MakeFont(control.FontAt(number)));
+      label->update();
+      break;
+    case kTextColour:
+    case kBackground:
+      label->SetColours(MakeColour(control.Integer(kTextColour)),
+                        MakeColour(control.Integer(kBackground)));
+      break;
+    case kHorizontal:
+    case kWordWrap:
+    case kVertical:
+      label->SetLayout(control.Integer(kHorizontal), control.Integer(kVertical),
+                       control.Integer(kWordWrap) != 0);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+const ControlKindBinding kLabelKind = {Make, PlaceAtStoredRect, Apply, nullptr};
+
+void LabelWidget::SetText(const QString& text) {
+  text_ = text;
+  update();
+}
+
+void LabelWidget::SetColours(const QColor& text, const QColor& background) {
+  text_colour_ = text;
+  background_ = background;
+  update();
+}
+
+void LabelWidget::SetLayout(int horizontal, int vertical, bool word_wrap) {
+  horizontal_ = horizontal;
+  vertical_ = vertical;
+  word_wrap_ = word_wrap;
+  update();
+}
+
+int LabelWidget::TextFlags() const {
+  const Qt::Alignment alignment = HorizontalAlignment(horizontal_) | VerticalAlignment(vertical_);
+  return static_cast<int>(alignment) | (word_wrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
+}
+
+void LabelWidget::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(rect(), background_);
+  painter.setClipRect(rect());
+  painter.setFont(font());
+  painter.setPen(text_colour_);
+  painter.drawText(rect(), TextFlags(), text_);
+}
+
+}  // namespace quorvel
