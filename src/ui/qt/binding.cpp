@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "ui/qt/control_kinds.h"
+#include "ui/qt/exception_guard.h"
 #include "ui/services/window_layer.h"
 
 namespace quorvel {
@@ -22,75 +23,89 @@ ScreenGeometry QtBinding::PrimaryScreen() {
 
 bool QtBinding::CreateWindow(const LoadedWindow& window, std::int32_t left, std::int32_t top,
                              std::span<const char* const* const> icon_xpm) {
-  if (qApp == nullptr) return false;
-  const std::uint32_t id = window.window.id();
-  LayerWindow* widget = MakeLayerWindow(window, [this](std::uint32_t closed) {
-    windows_.erase(closed);
-    WindowDestroyed(closed);
+  return RunGuarded([&] {
+    if (qApp == nullptr) return false;
+    const std::uint32_t id = window.window.id();
+    LayerWindow* widget = MakeLayerWindow(window, [this](std::uint32_t closed) {
+      windows_.erase(closed);
+      WindowDestroyed(closed);
+    });
+    QIcon icon;
+    for (const char* const* image : icon_xpm) icon.addPixmap(QPixmap(image));
+    widget->setWindowIcon(icon);
+    windows_[id] = widget;
+    widget->SetOuterGeometry(
+        QRect(left, top, window.window.Integer(kWidth), window.window.Integer(kHeight)));
+    return true;
   });
-  QIcon icon;
-  for (const char* const* image : icon_xpm) icon.addPixmap(QPixmap(image));
-  widget->setWindowIcon(icon);
-  windows_[id] = widget;
-  widget->SetOuterGeometry(
-      QRect(left, top, window.window.Integer(kWidth), window.window.Integer(kHeight)));
-  return true;
 }
 
 bool QtBinding::CreateControl(const LoadedWindow& window, const LoadedControl& control) {
-  LayerWindow* widget = Window(window.window.id());
-  if (widget == nullptr) return false;
-  QWidget* made = MakeControlWidget(
-      control, widget,
-      [id = window.window.id()](std::uint32_t control_id) { DeliverEvent(id, control_id, 0); });
-  if (made == nullptr) return false;
-  widget->AddControl(control.id(), made);
-  return true;
+  return RunGuarded([&] {
+    LayerWindow* widget = Window(window.window.id());
+    if (widget == nullptr) return false;
+    QWidget* made = MakeControlWidget(
+        control, widget,
+        [id = window.window.id()](std::uint32_t control_id) { DeliverEvent(id, control_id, 0); });
+    if (made == nullptr) return false;
+    widget->AddControl(control.id(), made);
+    return true;
+  });
 }
 
 void QtBinding::StackControls(const LoadedWindow& window) {
-  LayerWindow* widget = Window(window.window.id());
-  if (widget == nullptr) return;
-  // Raising from the last to the first leaves the first stored control on top.
-  for (std::size_t i = window.controls.size(); i-- > 0;) {
-    if (QWidget* made = widget->Control(window.controls[i].id())) made->raise();
-  }
-  // Qt's own focus chain follows the tab order too.
-  QWidget* previous = nullptr;
-  for (const std::uint32_t control_id : window.tab_order) {
-    QWidget* next = widget->Control(control_id);
-    if (previous != nullptr && next != nullptr) QWidget::setTabOrder(previous, next);
-    if (next != nullptr) previous = next;
-  }
+  RunGuarded([&] {
+    LayerWindow* widget = Window(window.window.id());
+    if (widget == nullptr) return;
+    // Raising from the last to the first leaves the first stored control on top.
+    for (std::size_t i = window.controls.size(); i-- > 0;) {
+      if (QWidget* made = widget->Control(window.controls[i].id())) made->raise();
+    }
+    // Qt's own focus chain follows the tab order too.
+    QWidget* previous = nullptr;
+    for (const std::uint32_t control_id : window.tab_order) {
+      QWidget* next = widget->Control(control_id);
+      if (previous != nullptr && next != nullptr) QWidget::setTabOrder(previous, next);
+      if (next != nullptr) previous = next;
+    }
+  });
 }
 
 void QtBinding::ShowControl(const LoadedWindow& window, const LoadedControl& control) {
-  LayerWindow* widget = Window(window.window.id());
-  if (widget == nullptr) return;
-  if (QWidget* made = widget->Control(control.id())) made->setVisible(true);
+  RunGuarded([&] {
+    LayerWindow* widget = Window(window.window.id());
+    if (widget == nullptr) return;
+    if (QWidget* made = widget->Control(control.id())) made->setVisible(true);
+  });
 }
 
 void QtBinding::ShowWindow(const LoadedWindow& window) {
-  LayerWindow* widget = Window(window.window.id());
-  if (widget == nullptr) return;
-  widget->FocusFirst();
-  widget->show();
-  widget->raise();
-  widget->activateWindow();
-  widget->FocusFirst();
+  RunGuarded([&] {
+    LayerWindow* widget = Window(window.window.id());
+    if (widget == nullptr) return;
+    widget->FocusFirst();
+    widget->show();
+    widget->raise();
+    widget->activateWindow();
+    widget->FocusFirst();
+  });
 }
 
 std::optional<PropertyValue> QtBinding::ReadLive(const LoadedWindow& window,
                                                  const LoadedControl& control,
                                                  std::int32_t number) {
-  const QWidget* widget = Widget(window, control);
-  if (widget == nullptr) return std::nullopt;
-  return ReadLiveProperty(widget, control, number);
+  return RunGuarded([&]() -> std::optional<PropertyValue> {
+    const QWidget* widget = Widget(window, control);
+    if (widget == nullptr) return std::nullopt;
+    return ReadLiveProperty(widget, control, number);
+  });
 }
 
 void QtBinding::Apply(const LoadedWindow& window, const LoadedControl& control,
                       std::int32_t number) {
-  if (QWidget* widget = Widget(window, control)) ApplyProperty(widget, control, number);
+  RunGuarded([&] {
+    if (QWidget* widget = Widget(window, control)) ApplyProperty(widget, control, number);
+  });
 }
 
 int QtBinding::RunLoop() {

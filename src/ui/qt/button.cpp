@@ -4,6 +4,7 @@
 #include <QStylePainter>
 
 #include "ui/qt/appearance.h"
+#include "ui/qt/exception_guard.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/text.h"
 
@@ -22,7 +23,8 @@ QWidget* Make(const LoadedControl& control, QWidget* window, const ClickReport& 
   // Enter never presses a button of the window; only a click or Space does.
   button->setAutoDefault(false);
   button->setDefault(false);
-  QObject::connect(button, &QPushButton::clicked, [click, id = control.id()] { click(id); });
+  QObject::connect(button, &QPushButton::clicked,
+                   [click, id = control.id()] { RunGuarded([&] { click(id); }); });
   PrepareControlWidget(button, control);
   return button;
 }
@@ -61,6 +63,10 @@ int CaptionButton::CaptionFlags() const {
 }
 
 void CaptionButton::paintEvent(QPaintEvent* /*event*/) {
+  RunGuarded([this] { PaintCaption(); });
+}
+
+void CaptionButton::PaintCaption() {
   QStylePainter painter(this);
   QStyleOptionButton option;
   initStyleOption(&option);

@@ -22,6 +22,8 @@ class CaptionButton : public QPushButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void PaintCaption();
+
   int horizontal_ = 1;
   int vertical_ = 1;
 };

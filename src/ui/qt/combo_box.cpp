@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "ui/qt/appearance.h"
+#include "ui/qt/exception_guard.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/text.h"
 
@@ -115,9 +116,11 @@ const ControlKindBinding kComboBoxKind = {Make, Place, Apply, ReadLive};
 
 QSize ListLineDelegate::sizeHint(const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
-  QSize size = QStyledItemDelegate::sizeHint(option, index);
-  size.setHeight(QFontMetrics(option.font).height() + spacing_);
-  return size;
+  return RunGuarded([&] {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(QFontMetrics(option.font).height() + spacing_);
+    return size;
+  });
 }
 
 int ClampSelection(std::int32_t index, int item_count) {

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "ui/qt/appearance.h"
+#include "ui/qt/exception_guard.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/text.h"
 
@@ -79,12 +80,14 @@ int LabelWidget::TextFlags() const {
 }
 
 void LabelWidget::paintEvent(QPaintEvent* /*event*/) {
-  QPainter painter(this);
-  painter.fillRect(rect(), background_);
-  painter.setClipRect(rect());
-  painter.setFont(font());
-  painter.setPen(text_colour_);
-  painter.drawText(rect(), TextFlags(), text_);
+  RunGuarded([this] {
+    QPainter painter(this);
+    painter.fillRect(rect(), background_);
+    painter.setClipRect(rect());
+    painter.setFont(font());
+    painter.setPen(text_colour_);
+    painter.drawText(rect(), TextFlags(), text_);
+  });
 }
 
 }  // namespace quorvel

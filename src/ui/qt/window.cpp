@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/qt/exception_guard.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/text.h"
 
@@ -173,15 +174,23 @@ bool LayerWindow::TakeKey(QKeyEvent* key) {
 }
 
 bool LayerWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && TakeKey(static_cast<QKeyEvent*>(event))) return true;
-  return QWidget::eventFilter(watched, event);
+  return RunGuarded([&] {
+    if (event->type() == QEvent::KeyPress && TakeKey(static_cast<QKeyEvent*>(event))) return true;
+    return QWidget::eventFilter(watched, event);
+  });
 }
 
 void LayerWindow::keyPressEvent(QKeyEvent* event) {
-  if (!TakeKey(event)) QWidget::keyPressEvent(event);
+  RunGuarded([&] {
+    if (!TakeKey(event)) QWidget::keyPressEvent(event);
+  });
 }
 
 bool LayerWindow::event(QEvent* event) {
+  return RunGuarded([&] { return HandleEvent(event); });
+}
+
+bool LayerWindow::HandleEvent(QEvent* event) {
   switch (event->type()) {
     case QEvent::WindowDeactivate:
       if (QWidget* focused = focusWidget(); focused != nullptr && isAncestorOf(focused)) {
@@ -242,12 +251,14 @@ void LayerWindow::ApplyOuterGeometry() {
 QRect LayerWindow::OuterGeometry() const { return frameGeometry(); }
 
 void LayerWindow::closeEvent(QCloseEvent* event) {
-  event->accept();
-  QWidget::closeEvent(event);
-  // The window is destroyed; the layer learns it at once, the widgets go when the loop has
-  // finished with them.
-  if (on_closed_) std::exchange(on_closed_, nullptr)(id_);
-  deleteLater();
+  RunGuarded([&] {
+    event->accept();
+    QWidget::closeEvent(event);
+    // The window is destroyed; the layer learns it at once, the widgets go when the loop has
+    // finished with them.
+    if (on_closed_) std::exchange(on_closed_, nullptr)(id_);
+    deleteLater();
+  });
 }
 
 }  // namespace quorvel

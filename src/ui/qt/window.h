@@ -56,6 +56,7 @@ class LayerWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  bool HandleEvent(QEvent* event);
   bool TakeKey(QKeyEvent* key);
   QWidget* Usable(std::uint32_t control_id) const;
   void ApplyOuterGeometry();
