@@ -9,6 +9,7 @@
 #include "convert/text_to_number.h"
 #include "convert/typed_value.h"
 #include "runtime/value_memory.h"
+#include "ui/services/property_numbers.h"
 #include "ui/services/window_services.h"
 
 namespace quorvel {

@@ -1,5 +1,5 @@
-// The identifiers that name MainWindow and its controls, and the property numbers the
-// calculation reads and writes. The window description and the handlers share them.
+// The identifiers that name MainWindow and its controls. The window description and the
+// handlers share them; the property numbers they use are in ui/services/property_numbers.h.
 #pragma once
 
 #include <cstdint>
@@ -15,9 +15,5 @@ inline constexpr std::uint32_t kLabel1Id = 0x16010009;     // 标签1, "="
 inline constexpr std::uint32_t kButton1Id = 0x1601000A;    // 按钮1, "计算"
 inline constexpr std::uint32_t kComboBox1Id = 0x1601000D;  // 组合框1, operator
 inline constexpr std::uint32_t kLabel2Id = 0x1601001C;     // 标签2, credit line
-
-// Property numbers of a kind's own properties (the common ones are 0 to 7).
-inline constexpr std::int32_t kEditBoxContent = 8;      // text
-inline constexpr std::int32_t kComboBoxSelection = 19;  // 0-based item index, -1 for none
 
 }  // namespace quorvel

@@ -32,30 +32,30 @@ ControlDescription Window() {
   window.width = 380;
   window.height = 250;
   window.settings = {
-      {8, std::string("Quorvel")},  // title
-      {9, 2},                       // border style: fixed dialog frame
-      {10, kPink},                  // background colour
-      {11, Bytes()},                // background picture: none
-      {12, 1},                      // picture placement
-      {13, Bytes()},                // background music: none
-      {14, 0},                      // music repeat
-      {15, 1},                      // control box
-      {16, 0},                      // maximise button
-      {17, 0},                      // minimise button
-      {18, 1},                      // start position: centred
-      {19, 1},                      // movable
-      {20, Bytes()},                // icon: none, so DEFAULT_ICON
-      {21, 0},                      // Enter moves the focus
-      {22, 1},                      // Esc closes the window
-      {23, 0},                      // F1 opens help
-      {24, std::string()},          // help file
-      {25, 0},                      // help topic number
-      {26, 1},                      // shown in the taskbar
-      {27, 0},                      // dragged by any point
-      {28, 0},                      // shape: rectangle
-      {29, 0},                      // always on top
-      {30, 0},                      // title bar stays active
-      {31, std::string()},          // platform class name
+      {kWindowTitle, std::string("Quorvel")},
+      {kWindowBorderStyle, 2},  // fixed dialog frame
+      {kWindowBackgroundColour, kPink},
+      {kWindowBackgroundPicture, Bytes()},  // none
+      {kWindowPicturePlacement, 1},
+      {kWindowBackgroundMusic, Bytes()},  // none
+      {kWindowMusicRepeat, 0},
+      {kWindowControlBox, 1},
+      {kWindowMaximiseButton, 0},
+      {kWindowMinimiseButton, 0},
+      {kWindowStartPosition, 1},  // centred
+      {kWindowMovable, 1},
+      {kWindowIcon, Bytes()},  // none, so DEFAULT_ICON
+      {kWindowEnterMovesFocus, 0},
+      {kWindowEscCloses, 1},
+      {kWindowF1OpensHelp, 0},
+      {kWindowHelpFile, std::string()},
+      {kWindowHelpTopic, 0},
+      {kWindowShownInTaskbar, 1},
+      {kWindowDraggedByAnyPoint, 0},
+      {kWindowShape, 0},  // rectangle
+      {kWindowAlwaysOnTop, 0},
+      {kWindowTitleBarStaysActive, 0},
+      {kWindowClassName, std::string()},
   };
   return window;
 }
@@ -63,27 +63,27 @@ ControlDescription Window() {
 std::vector<PropertySetting> LabelSettings(std::string text_gbk, const Font& font,
                                            std::int32_t text_colour) {
   return {
-      {8, std::move(text_gbk)},         // text
-      {9, 0},                           // text effect: none
-      {10, 0},                          // border: none
-      {11, 8},                          // gradient frame width
-      {12, kGrey},                      // gradient frame colours
-      {13, kWhite},                     //
-      {14, kGrey},                      //
-      {15, std::optional<Font>(font)},  // font
-      {16, text_colour},                // text colour
-      {17, kPink},                      // background colour: the window's
-      {18, Bytes()},                    // background picture: none
-      {19, 1},                          // picture placement
-      {20, 0},                          // gradient background: none
-      {21, kGrey},                      // gradient background colours
-      {22, kWhite},                     //
-      {23, kGrey},                      //
-      {24, 0},                          // horizontal alignment: left
-      {25, 0},                          // word wrap: off
-      {26, 1},                          // vertical alignment: centred
-      {27, std::string()},              // data source
-      {28, std::string()},              // data column
+      {kLabelText, std::move(text_gbk)},
+      {kLabelTextEffect, 0},  // none
+      {kLabelBorder, 0},      // none
+      {kLabelGradientFrameWidth, 8},
+      {kLabelGradientFrameColour1, kGrey},
+      {kLabelGradientFrameColour2, kWhite},
+      {kLabelGradientFrameColour3, kGrey},
+      {kLabelFont, std::optional<Font>(font)},
+      {kLabelTextColour, text_colour},
+      {kLabelBackgroundColour, kPink},     // the window's
+      {kLabelBackgroundPicture, Bytes()},  // none
+      {kLabelPicturePlacement, 1},
+      {kLabelGradientBackground, 0},  // none
+      {kLabelGradientBackgroundColour1, kGrey},
+      {kLabelGradientBackgroundColour2, kWhite},
+      {kLabelGradientBackgroundColour3, kGrey},
+      {kLabelHorizontalAlignment, 0},  // left
+      {kLabelWordWrap, 0},             // off
+      {kLabelVerticalAlignment, 1},    // centred
+      {kLabelDataSource, std::string()},
+      {kLabelDataColumn, std::string()},
   };
 }
 
@@ -108,22 +108,22 @@ WindowDescription Describe() {
                                           "1",
                                           130, 53, 40, 20, true);
   combo1.settings = {
-      {8, 2},                              // type: drop-down list
-      {9, std::string()},                  // content
-      {10, 0},                             // maximum length
-      {11, 0},                             // text selection start
-      {12, 0},                             // text selection length
-      {14, 0},                             // sorted: off
-      {15, 1},                             // line spacing
-      {16, kBlack},                        // text colour
-      {17, kWhite},                        // background colour
-      {18, std::optional<Font>()},         // font: the default GUI font
-      {19, 0},                             // current selection: "+"
-      {20, TextList{"+", "-", "*", "/"}},  // items
-      {21, Bytes()},                       // item numbers: none
-      {22, std::string()},                 // data source
-      {23, std::string()},                 // data column
-      {24, 0},                             // data-binding option
+      {kComboBoxType, 2},  // drop-down list
+      {kComboBoxContent, std::string()},
+      {kComboBoxMaximumLength, 0},
+      {kComboBoxTextSelectionStart, 0},
+      {kComboBoxTextSelectionLength, 0},
+      {kComboBoxSorted, 0},  // off
+      {kComboBoxLineSpacing, 1},
+      {kComboBoxTextColour, kBlack},
+      {kComboBoxBackgroundColour, kWhite},
+      {kComboBoxFont, std::optional<Font>()},  // the default GUI font
+      {kComboBoxSelection, 0},                 // "+"
+      {kComboBoxItems, TextList{"+", "-", "*", "/"}},
+      {kComboBoxItemNumbers, Bytes()},  // none
+      {kComboBoxDataSource, std::string()},
+      {kComboBoxDataColumn, std::string()},
+      {kComboBoxDataBindingOption, 0},
   };
 
   // 按钮1: "计算", bound to the calculation
@@ -133,12 +133,12 @@ WindowDescription Describe() {
                                            186, 120, 80, 32, true);
   button1.events = {{0, ComputeClicked}};
   button1.settings = {
-      {8, Bytes()},                           // picture: none
-      {9, 0},                                 // type: ordinary
-      {10, std::string("\xBC\xC6\xCB\xE3")},  // caption: 计算
-      {11, 1},                                // horizontal alignment: centred
-      {12, 1},                                // vertical alignment: centred
-      {13, std::optional<Font>()},            // font: the default GUI font
+      {kButtonPicture, Bytes()},                          // none
+      {kButtonType, 0},                                   // ordinary
+      {kButtonCaption, std::string("\xBC\xC6\xCB\xE3")},  // 计算
+      {kButtonHorizontalAlignment, 1},                    // centred
+      {kButtonVerticalAlignment, 1},                      // centred
+      {kButtonFont, std::optional<Font>()},               // the default GUI font
   };
 
   // 标签1: "="

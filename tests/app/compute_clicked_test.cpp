@@ -12,6 +12,7 @@
 
 #include "app/control_ids.h"
 #include "runtime/value_memory.h"
+#include "ui/services/property_numbers.h"
 #include "ui/services/window_services.h"
 
 namespace quorvel {

@@ -117,8 +117,8 @@ TEST_F(MainWindowTest, StartsEmptyWithPlusSelectedFocusInFirstBoxAndCentred) {
   EXPECT_EQ(outer.left(), screen.left() + (screen.width() - 380) / 2);
   EXPECT_EQ(outer.top(), screen.top() + (screen.height() - 250) / 2);
   EXPECT_NE(outer.topLeft(), QPoint(50, 50));
-  EXPECT_EQ(Read(kMainWindowId, 2), 380);
-  EXPECT_EQ(Read(kMainWindowId, 3), 250);
+  EXPECT_EQ(Read(kMainWindowId, kWidth), 380);
+  EXPECT_EQ(Read(kMainWindowId, kHeight), 250);
 }
 
 TEST_F(MainWindowTest, HasAFixedDialogFrameTitleAndOwnIcon) {
@@ -269,19 +269,19 @@ TEST_F(MainWindowTest, WritesTakeEffectOnTheLiveControls) {
     EXPECT_EQ(Read(kComboBox1Id, kComboBoxSelection), c.shown) << c.written;
   }
 
-  Write(kComboBox1Id, 20, reinterpret_cast<PropertyWord>("x\r\ny"));
+  Write(kComboBox1Id, kComboBoxItems, reinterpret_cast<PropertyWord>("x\r\ny"));
   EXPECT_EQ(Combo()->count(), 2);
   EXPECT_EQ(Combo()->currentIndex(), 1);  // the selection 1 still names an item
 
-  Write(kButton1Id, 10, reinterpret_cast<PropertyWord>("\xB5\xC8\xD3\xDA"));  // 等于
+  Write(kButton1Id, kButtonCaption, reinterpret_cast<PropertyWord>("\xB5\xC8\xD3\xDA"));  // 等于
   EXPECT_EQ(static_cast<QPushButton*>(Control(kButton1Id))->text(), QString::fromUtf8("等于"));
 
-  Write(kMainWindowId, 8, reinterpret_cast<PropertyWord>("\xBC\xC6\xCB\xE3"));  // 计算
+  Write(kMainWindowId, kWindowTitle, reinterpret_cast<PropertyWord>("\xBC\xC6\xCB\xE3"));  // 计算
   EXPECT_EQ(window_->windowTitle(), QString::fromUtf8("计算"));
-  Write(kMainWindowId, 10, Rgb(1, 2, 3));
+  Write(kMainWindowId, kWindowBackgroundColour, Rgb(1, 2, 3));
   EXPECT_EQ(window_->palette().color(QPalette::Window), QColor(1, 2, 3));
 
-  Write(kEditBox1Id, 10, Rgb(0xFF, 0, 0));
+  Write(kEditBox1Id, kEditBoxTextColour, Rgb(0xFF, 0, 0));
   EXPECT_EQ(Edit(kEditBox1Id)->palette().color(QPalette::Text), QColor(0xFF, 0, 0));
   Write(kEditBox1Id, kDisabled, 1);
   EXPECT_FALSE(Control(kEditBox1Id)->isEnabled());
@@ -291,9 +291,9 @@ TEST_F(MainWindowTest, WritesTakeEffectOnTheLiveControls) {
   Write(kEditBox1Id, kMousePointer, 2);
   EXPECT_EQ(Control(kEditBox1Id)->cursor().shape(), Qt::CrossCursor);
 
-  Services().WriteProperty(kMainWindowId, kLabel1Id, 15, kFontHeight, 20, 0);
+  Services().WriteProperty(kMainWindowId, kLabel1Id, kLabelFont, kFontHeight, 20, 0);
   EXPECT_EQ(Control(kLabel1Id)->font().pixelSize(), 20);
-  Services().WriteProperty(kMainWindowId, kLabel1Id, 15, kFontWeight, 400, 0);
+  Services().WriteProperty(kMainWindowId, kLabel1Id, kLabelFont, kFontWeight, 400, 0);
   EXPECT_EQ(Control(kLabel1Id)->font().weight(), QFont::Normal);
 
   Write(kMainWindowId, kLeft, -39);

@@ -125,10 +125,6 @@ ValueType TypeOf(const PropertyValue& value) { return static_cast<ValueType>(val
 
 }  // namespace
 
-std::int32_t PropertyCount(ControlKind kind) {
-  return kFirstKindProperty + static_cast<std::int32_t>(KindDefaults(kind).size());
-}
-
 ValueType PropertyType(ControlKind kind, std::int32_t number) {
   if (number == kTag) return ValueType::kText;
   if (number < kFirstKindProperty) return ValueType::kInteger;

@@ -11,17 +11,10 @@
 #include <variant>
 #include <vector>
 
+#include "ui/services/property_numbers.h"
 #include "ui/services/window_services.h"
 
 namespace quorvel {
-
-enum class ControlKind : std::uint8_t {
-  kWindow,    // 窗口
-  kEditBox,   // 编辑框
-  kComboBox,  // 组合框
-  kButton,    // 按钮
-  kLabel,     // 标签
-};
 
 // A font as stored in a description: face name (GBK), character height in pixels (internal
 // leading excluded), weight and the three style flags. Width, escapement, orientation and
@@ -92,19 +85,6 @@ inline constexpr std::int32_t kNoColour = static_cast<std::int32_t>(0xFF000000U)
 
 enum class ValueType : std::uint8_t { kInteger, kText, kFont, kTextList, kBytes };
 
-// Numbers 0 to 7 mean the same for every kind.
-enum CommonProperty : std::int32_t {
-  kLeft = 0,
-  kTop = 1,
-  kWidth = 2,
-  kHeight = 3,
-  kTag = 4,
-  kVisible = 5,
-  kDisabled = 6,
-  kMousePointer = 7,
-  kFirstKindProperty = 8,
-};
-
 struct PropertySetting {
   std::int32_t number;
   PropertyValue value;
@@ -149,9 +129,6 @@ struct ProgramDescription {
 ControlDescription MakeControl(ControlKind kind, std::uint32_t id, std::string name_gbk,
                                std::int32_t left, std::int32_t top, std::int32_t width,
                                std::int32_t height, bool takes_focus);
-
-// How many properties a kind numbers (32, 29, 25, 14, 29).
-std::int32_t PropertyCount(ControlKind kind);
 
 // The type of property `number` of `kind`; number must be below PropertyCount(kind).
 ValueType PropertyType(ControlKind kind, std::int32_t number);

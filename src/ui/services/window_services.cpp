@@ -124,8 +124,7 @@ void LoadWindow(std::uint32_t window_id) {
   // its stored place.
   std::int32_t left = loaded->window.Integer(kLeft);
   std::int32_t top = loaded->window.Integer(kTop);
-  constexpr std::int32_t kStartPosition = 18;
-  if (loaded->window.Integer(kStartPosition) == 1) {
+  if (loaded->window.Integer(kWindowStartPosition) == 1) {
     const ScreenGeometry screen = state.binding->PrimaryScreen();
     left = CentredStart(screen.left, screen.width, loaded->window.Integer(kWidth));
     top = CentredStart(screen.top, screen.height, loaded->window.Integer(kHeight));

@@ -185,12 +185,12 @@ TEST_F(ServicesTest, LoadWindowCreatesInReverseStacksShowsAndOrdersTheFocus) {
   };
   EXPECT_EQ(binding_.calls, expected);
   // The centred position is what the window's left and top read.
-  EXPECT_EQ(Read(kTestWindowId, 0), 533);
-  EXPECT_EQ(Read(kTestWindowId, 1), 284);
+  EXPECT_EQ(Read(kTestWindowId, kLeft), 533);
+  EXPECT_EQ(Read(kTestWindowId, kTop), 284);
 }
 
 TEST_F(ServicesTest, WindowNotCentredStaysAtItsStoredPlace) {
-  program_.windows[0].window.settings.push_back({18, 0});
+  program_.windows[0].window.settings.push_back({kWindowStartPosition, 0});
   Services().PrepareProgram();
   Services().LoadWindow(kTestWindowId);
   EXPECT_EQ(binding_.calls.front(), "window 52010077 at 7,9 icons 3");
@@ -207,12 +207,15 @@ TEST(CentredStart, DividesTruncatingTowardZero) {
   }
 }
 
-TEST(PropertyCount, EachKindNumbersItsProperties) {
-  EXPECT_EQ(PropertyCount(ControlKind::kWindow), 32);
-  EXPECT_EQ(PropertyCount(ControlKind::kEditBox), 29);
-  EXPECT_EQ(PropertyCount(ControlKind::kComboBox), 25);
-  EXPECT_EQ(PropertyCount(ControlKind::kButton), 14);
-  EXPECT_EQ(PropertyCount(ControlKind::kLabel), 29);
+TEST(BuildProperties, GivesEachKindAllItsNumberedProperties) {
+  for (const ControlKind kind :
+       {ControlKind::kWindow, ControlKind::kEditBox, ControlKind::kComboBox, ControlKind::kButton,
+        ControlKind::kLabel}) {
+    const auto properties = BuildProperties(MakeControl(kind, 1, "c", 0, 0, 10, 10, false));
+    ASSERT_TRUE(properties.has_value());
+    EXPECT_EQ(properties->size(), static_cast<std::size_t>(PropertyCount(kind)))
+        << static_cast<int>(kind);
+  }
 }
 
 TEST_F(ServicesTest, ReadsStoredIntegers) {
@@ -224,25 +227,26 @@ TEST_F(ServicesTest, ReadsStoredIntegers) {
     PropertyWord expected;
   };
   const std::vector<Case> cases = {
-      {kTestWindowId, 2, -1, 300},
-      {kTestWindowId, 9, -1, 2},
-      {kTestWindowId, 10, -1, -16777216},  // no colour, 0xFF000000, sign-extended
-      {kLabelId, 1, -1, 150},
-      {kLabelId, 5, -1, 1},
-      {kLabelId, 6, -1, 0},
-      {kLabelId, 7, -1, 0},
-      {kLabelId, 15, kFontHeight, 35},
-      {kLabelId, 15, kFontWeight, 700},
-      {kLabelId, 15, kFontItalic, 0},
-      {kLabelId, 15, kFontCharSet, 134},
-      {kLabelId, 16, -1, 0x800000},  // #000080: blue in the third byte
-      {kLabelId, 26, -1, 1},
-      {kComboId, 8, -1, 2},
-      {kComboId, 19, -1, 0},
-      {kButtonId, 11, -1, 1},
-      {kHiddenEditId, 5, -1, 0},
-      {kHiddenEditId, 11, -1, 0xFFFFFF},
-      {kHiddenEditId, 23, -1, 100},
+      {kTestWindowId, kWidth, -1, 300},
+      {kTestWindowId, kWindowBorderStyle, -1, 2},
+      {kTestWindowId, kWindowBackgroundColour, -1,
+       -16777216},  // no colour, 0xFF000000, sign-extended
+      {kLabelId, kTop, -1, 150},
+      {kLabelId, kVisible, -1, 1},
+      {kLabelId, kDisabled, -1, 0},
+      {kLabelId, kMousePointer, -1, 0},
+      {kLabelId, kLabelFont, kFontHeight, 35},
+      {kLabelId, kLabelFont, kFontWeight, 700},
+      {kLabelId, kLabelFont, kFontItalic, 0},
+      {kLabelId, kLabelFont, kFontCharSet, 134},
+      {kLabelId, kLabelTextColour, -1, 0x800000},  // #000080: blue in the third byte
+      {kLabelId, kLabelVerticalAlignment, -1, 1},
+      {kComboId, kComboBoxType, -1, 2},
+      {kComboId, kComboBoxSelection, -1, 0},
+      {kButtonId, kButtonHorizontalAlignment, -1, 1},
+      {kHiddenEditId, kVisible, -1, 0},
+      {kHiddenEditId, kEditBoxBackgroundColour, -1, 0xFFFFFF},
+      {kHiddenEditId, kEditBoxSpinMaximum, -1, 100},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Read(c.control, c.number, c.member), c.expected)
@@ -252,22 +256,22 @@ TEST_F(ServicesTest, ReadsStoredIntegers) {
 
 TEST_F(ServicesTest, ReadsStoredTexts) {
   Load();
-  EXPECT_EQ(ReadText(kTestWindowId, 8), "Test");
-  EXPECT_EQ(ReadText(kLabelId, 8), "A&B");
-  EXPECT_EQ(ReadText(kLabelId, 15, kFontFace), "\xCB\xCE\xCC\xE5");  // 宋体
-  EXPECT_EQ(ReadText(kButtonId, 10), "\xBC\xC6\xCB\xE3");            // 计算
-  EXPECT_EQ(ReadText(kComboId, 20), "+\r\n-\r\n*\r\n/");
-  EXPECT_EQ(ReadText(kHiddenEditId, 19), "*");
+  EXPECT_EQ(ReadText(kTestWindowId, kWindowTitle), "Test");
+  EXPECT_EQ(ReadText(kLabelId, kLabelText), "A&B");
+  EXPECT_EQ(ReadText(kLabelId, kLabelFont, kFontFace), "\xCB\xCE\xCC\xE5");  // 宋体
+  EXPECT_EQ(ReadText(kButtonId, kButtonCaption), "\xBC\xC6\xCB\xE3");        // 计算
+  EXPECT_EQ(ReadText(kComboId, kComboBoxItems), "+\r\n-\r\n*\r\n/");
+  EXPECT_EQ(ReadText(kHiddenEditId, kEditBoxMaskCharacter), "*");
   // Empty texts, no font and no picture hand out nothing.
-  EXPECT_EQ(ReadText(kLabelId, 4), std::nullopt);
-  EXPECT_EQ(ReadText(kHiddenEditId, 8), std::nullopt);
-  EXPECT_EQ(Read(kButtonId, 13), 0);
-  EXPECT_EQ(Read(kButtonId, 8), 0);
+  EXPECT_EQ(ReadText(kLabelId, kTag), std::nullopt);
+  EXPECT_EQ(ReadText(kHiddenEditId, kEditBoxContent), std::nullopt);
+  EXPECT_EQ(Read(kButtonId, kButtonFont), 0);
+  EXPECT_EQ(Read(kButtonId, kButtonPicture), 0);
 }
 
 TEST_F(ServicesTest, WholeFontReadsAsRecordAndWritesBack) {
   Load();
-  const auto* record = reinterpret_cast<const FontRecord*>(Read(kLabelId, 15));
+  const auto* record = reinterpret_cast<const FontRecord*>(Read(kLabelId, kLabelFont));
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->height, 35);
   EXPECT_EQ(record->weight, 700);
@@ -277,13 +281,13 @@ TEST_F(ServicesTest, WholeFontReadsAsRecordAndWritesBack) {
   Services().ReleaseValue(record);
   changed.height = 12;
   changed.italic = 1;
-  Write(kButtonId, 13, reinterpret_cast<PropertyWord>(&changed));
-  EXPECT_EQ(Read(kButtonId, 13, kFontHeight), 12);
-  EXPECT_EQ(Read(kButtonId, 13, kFontItalic), 1);
-  EXPECT_EQ(ReadText(kButtonId, 13, kFontFace), "\xCB\xCE\xCC\xE5");
+  Write(kButtonId, kButtonFont, reinterpret_cast<PropertyWord>(&changed));
+  EXPECT_EQ(Read(kButtonId, kButtonFont, kFontHeight), 12);
+  EXPECT_EQ(Read(kButtonId, kButtonFont, kFontItalic), 1);
+  EXPECT_EQ(ReadText(kButtonId, kButtonFont, kFontFace), "\xCB\xCE\xCC\xE5");
   // Null goes back to the default GUI font.
-  Write(kButtonId, 13, 0);
-  EXPECT_EQ(Read(kButtonId, 13), 0);
+  Write(kButtonId, kButtonFont, 0);
+  EXPECT_EQ(Read(kButtonId, kButtonFont), 0);
 }
 
 TEST_F(ServicesTest, WritesStoreAndTakeEffect) {
@@ -296,16 +300,16 @@ TEST_F(ServicesTest, WritesStoreAndTakeEffect) {
     PropertyWord expected;
   };
   const std::vector<Case> cases = {
-      {kTestWindowId, 0, -1, -39, -39},
-      {kLabelId, 5, -1, 0, 0},
-      {kLabelId, 16, -1, 0xFF8800, 0xFF8800},
-      {kLabelId, 15, kFontHeight, 16, 16},
-      {kLabelId, 15, kFontWeight, 400, 400},
-      {kComboId, 19, -1, -1, -1},
-      {kComboId, 19, -1, 3, 3},
+      {kTestWindowId, kLeft, -1, -39, -39},
+      {kLabelId, kVisible, -1, 0, 0},
+      {kLabelId, kLabelTextColour, -1, 0xFF8800, 0xFF8800},
+      {kLabelId, kLabelFont, kFontHeight, 16, 16},
+      {kLabelId, kLabelFont, kFontWeight, 400, 400},
+      {kComboId, kComboBoxSelection, -1, -1, -1},
+      {kComboId, kComboBoxSelection, -1, 3, 3},
       // A font member of a control without a font starts an empty font.
-      {kButtonId, 13, kFontWeight, 700, 700},
-      {kButtonId, 13, kFontHeight, 0, 0},
+      {kButtonId, kButtonFont, kFontWeight, 700, 700},
+      {kButtonId, kButtonFont, kFontHeight, 0, 0},
   };
   for (const Case& c : cases) {
     binding_.calls.clear();
@@ -320,20 +324,20 @@ TEST_F(ServicesTest, WritesStoreAndTakeEffect) {
 TEST_F(ServicesTest, TextWritesAreCopied) {
   Load();
   std::string text = "12.5";
-  WriteText(kFirstEditId, 8, text.c_str());
+  WriteText(kFirstEditId, kEditBoxContent, text.c_str());
   text[0] = 'x';  // the caller's text stays the caller's
-  EXPECT_EQ(ReadText(kFirstEditId, 8), "12.5");
-  WriteText(kFirstEditId, 8, nullptr);
-  EXPECT_EQ(ReadText(kFirstEditId, 8), std::nullopt);
+  EXPECT_EQ(ReadText(kFirstEditId, kEditBoxContent), "12.5");
+  WriteText(kFirstEditId, kEditBoxContent, nullptr);
+  EXPECT_EQ(ReadText(kFirstEditId, kEditBoxContent), std::nullopt);
 
-  WriteText(kComboId, 20, "a\r\nb\r\n");
-  EXPECT_EQ(ReadText(kComboId, 20), "a\r\nb\r\n");
-  WriteText(kComboId, 20, "");
-  EXPECT_EQ(ReadText(kComboId, 20), std::nullopt);
+  WriteText(kComboId, kComboBoxItems, "a\r\nb\r\n");
+  EXPECT_EQ(ReadText(kComboId, kComboBoxItems), "a\r\nb\r\n");
+  WriteText(kComboId, kComboBoxItems, "");
+  EXPECT_EQ(ReadText(kComboId, kComboBoxItems), std::nullopt);
 
   const std::array<std::uint8_t, 7> picture = {3, 0, 0, 0, 0xAA, 0xBB, 0xCC};
-  Write(kLabelId, 18, reinterpret_cast<PropertyWord>(picture.data()));
-  const auto* read = reinterpret_cast<const std::uint8_t*>(Read(kLabelId, 18));
+  Write(kLabelId, kLabelBackgroundPicture, reinterpret_cast<PropertyWord>(picture.data()));
+  const auto* read = reinterpret_cast<const std::uint8_t*>(Read(kLabelId, kLabelBackgroundPicture));
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(std::memcmp(read, picture.data(), picture.size()), 0);
   Services().ReleaseValue(read);
@@ -341,19 +345,19 @@ TEST_F(ServicesTest, TextWritesAreCopied) {
 
 TEST_F(ServicesTest, LiveValuesComeFromThePlatform) {
   Load();
-  binding_.live[{kFirstEditId, 8}] = std::string("typed");
-  binding_.live[{kComboId, 19}] = 2;
-  EXPECT_EQ(ReadText(kFirstEditId, 8), "typed");
-  EXPECT_EQ(Read(kComboId, 19), 2);
+  binding_.live[{kFirstEditId, kEditBoxContent}] = std::string("typed");
+  binding_.live[{kComboId, kComboBoxSelection}] = 2;
+  EXPECT_EQ(ReadText(kFirstEditId, kEditBoxContent), "typed");
+  EXPECT_EQ(Read(kComboId, kComboBoxSelection), 2);
 }
 
 TEST_F(ServicesTest, DestroyedWindowKeepsItsCommonPropertiesAndQuitsTheLoop) {
   Load();
   WindowDestroyed(kTestWindowId);
   EXPECT_EQ(binding_.calls, std::vector<std::string>{"quit 0"});
-  EXPECT_EQ(Read(kFirstEditId, 2), 80);
-  Write(kFirstEditId, 0, 5);
-  EXPECT_EQ(Read(kFirstEditId, 0), 5);
+  EXPECT_EQ(Read(kFirstEditId, kWidth), 80);
+  Write(kFirstEditId, kLeft, 5);
+  EXPECT_EQ(Read(kFirstEditId, kLeft), 5);
   EXPECT_EQ(binding_.calls.size(), 1U) << "nothing reaches a destroyed window";
   EXPECT_EQ(Services().RunMessageLoop(), 0);
   EXPECT_EQ(binding_.calls.size(), 1U) << "no loop without a loaded window";
@@ -464,7 +468,8 @@ std::vector<ErrorCase> ErrorCases() {
        "\xD4\xD8\xC8\xEB\xB4\xB0\xBF\xDA\xC4\xA3\xB0\xE5\xCA\xFD\xBE\xDD\xB6\xCE\xB3\xF6\xB4\xED!"},
       {"setting of the wrong type",
        [](RecordingBinding&, ProgramDescription& program) {
-         program.windows[0].controls[0].settings.push_back({8, 5});  // a label's text is a text
+         program.windows[0].controls[0].settings.push_back(
+             {kLabelText, 5});  // a label's text is a text
          Services().PrepareProgram();
        },
        "\xD4\xD8\xC8\xEB\xB4\xB0\xBF\xDA\xC4\xA3\xB0\xE5\xCA\xFD\xBE\xDD\xB6\xCE\xB3\xF6\xB4\xED!"},
@@ -483,7 +488,7 @@ std::vector<ErrorCase> ErrorCases() {
       {"property of a window not loaded",
        [](RecordingBinding&, ProgramDescription&) {
          Services().PrepareProgram();
-         Services().ReadProperty(kTestWindowId, kFirstEditId, 8, kWholeValue);
+         Services().ReadProperty(kTestWindowId, kFirstEditId, kEditBoxContent, kWholeValue);
        },
        "\xCE\xB4\xD4\xD8\xC8\xEB\xD3\xFB\xB7\xC3\xCE\xCA\xB4\xB0\xBF\xDA\xD7\xE9\xBC\xFE\xCB\xF9"
        "\xD4\xDA\xB5\xC4\xB4\xB0\xBF\xDA"},
@@ -491,7 +496,7 @@ std::vector<ErrorCase> ErrorCases() {
        [prepare_and_load](RecordingBinding&, ProgramDescription&) {
          prepare_and_load();
          WindowDestroyed(kTestWindowId);
-         Services().WriteProperty(kTestWindowId, kFirstEditId, 8, kWholeValue, 0, 0);
+         Services().WriteProperty(kTestWindowId, kFirstEditId, kEditBoxContent, kWholeValue, 0, 0);
        },
        "\xD6\xB8\xB6\xA8\xB4\xB0\xBF\xDA\xC9\xD0\xCE\xB4\xD4\xD8\xC8\xEB"},
       {"event of a window not loaded",
@@ -517,14 +522,15 @@ std::vector<ErrorCase> ErrorCases() {
        [prepare_and_load](RecordingBinding&, ProgramDescription&) {
          prepare_and_load();
          SwapAllocator(NoMemory);
-         Services().ReadProperty(kTestWindowId, kLabelId, 8, kWholeValue);  // "A&B" and NUL
+         Services().ReadProperty(kTestWindowId, kLabelId, kLabelText,
+                                 kWholeValue);  // "A&B" and NUL
        },
        "\xB7\xD6\xC5\xE4 4 \xD7\xD6\xBD\xDA\xC4\xDA\xB4\xE6\xCA\xA7\xB0\xDC!"},  // 分配 4
                                                                                  // 字节内存失败!
       {"unknown control",
        [prepare_and_load](RecordingBinding&, ProgramDescription&) {
          prepare_and_load();
-         Services().ReadProperty(kTestWindowId, 0x1601ABCD, 0, kWholeValue);
+         Services().ReadProperty(kTestWindowId, 0x1601ABCD, kLeft, kWholeValue);
        },
        // 窗口中不存在欲访问的窗口组件 (0x1601ABCD)
        "\xB4\xB0\xBF\xDA\xD6\xD0\xB2\xBB\xB4\xE6\xD4\xDA\xD3\xFB\xB7\xC3\xCE\xCA\xB5\xC4\xB4\xB0"
@@ -532,7 +538,7 @@ std::vector<ErrorCase> ErrorCases() {
       {"property number the kind lacks",
        [prepare_and_load](RecordingBinding&, ProgramDescription&) {
          prepare_and_load();
-         Services().ReadProperty(kTestWindowId, kButtonId, 14, kWholeValue);
+         Services().ReadProperty(kTestWindowId, kButtonId, kButtonPropertyCount, kWholeValue);
        },
        "\xB4\xB0\xBF\xDA\xD7\xE9\xBC\xFE\xC3\xBB\xD3\xD0\xB5\xDA 14 \xBA\xC5\xCA\xF4\xD0\xD4"},
       {"negative property number",
@@ -544,13 +550,13 @@ std::vector<ErrorCase> ErrorCases() {
       {"member of a property that is no font",
        [prepare_and_load](RecordingBinding&, ProgramDescription&) {
          prepare_and_load();
-         Services().ReadProperty(kTestWindowId, kComboId, 19, 0);
+         Services().ReadProperty(kTestWindowId, kComboId, kComboBoxSelection, kFontFace);
        },
        "\xCA\xF4\xD0\xD4\xC3\xBB\xD3\xD0\xB5\xDA 0 \xBA\xC5\xB3\xC9\xD4\xB1"},
       {"font member out of range",
        [prepare_and_load](RecordingBinding&, ProgramDescription&) {
          prepare_and_load();
-         Services().WriteProperty(kTestWindowId, kLabelId, 15, 10, 1, 0);
+         Services().WriteProperty(kTestWindowId, kLabelId, kLabelFont, 10, 1, 0);
        },
        "\xCA\xF4\xD0\xD4\xC3\xBB\xD3\xD0\xB5\xDA 10 \xBA\xC5\xB3\xC9\xD4\xB1"},
   };

@@ -29,8 +29,13 @@ inline ControlDescription TestControl(ControlKind kind, std::uint32_t id, std::i
 inline WindowDescription TestWindow(Routine click_handler) {
   WindowDescription window;
   window.window = TestControl(ControlKind::kWindow, kTestWindowId, 7, 9, 300, 200, false);
-  window.window.settings = {
-      {8, std::string("Test")}, {9, 2}, {15, 1}, {16, 0}, {17, 0}, {18, 1}, {22, 1}};
+  window.window.settings = {{kWindowTitle, std::string("Test")},
+                            {kWindowBorderStyle, 2},
+                            {kWindowControlBox, 1},
+                            {kWindowMaximiseButton, 0},
+                            {kWindowMinimiseButton, 0},
+                            {kWindowStartPosition, 1},
+                            {kWindowEscCloses, 1}};
 
   ControlDescription label = TestControl(ControlKind::kLabel, kLabelId, 10, 150, 200, 24, false);
   Font font;
@@ -38,17 +43,20 @@ inline WindowDescription TestWindow(Routine click_handler) {
   font.height = 35;
   font.weight = 700;
   font.char_set = 134;
-  label.settings = {{8, std::string("A&B")},
-                    {15, std::optional<Font>(font)},
-                    {16, Rgb(0, 0, 0x80)},
-                    {17, Rgb(0xFF, 0xA8, 0xFF)}};
+  label.settings = {{kLabelText, std::string("A&B")},
+                    {kLabelFont, std::optional<Font>(font)},
+                    {kLabelTextColour, Rgb(0, 0, 0x80)},
+                    {kLabelBackgroundColour, Rgb(0xFF, 0xA8, 0xFF)}};
 
   ControlDescription combo = TestControl(ControlKind::kComboBox, kComboId, 120, 10, 60, 20, true);
-  combo.settings = {{8, 2}, {15, 1}, {19, 0}, {20, TextList{"+", "-", "*", "/"}}};
+  combo.settings = {{kComboBoxType, 2},
+                    {kComboBoxLineSpacing, 1},
+                    {kComboBoxSelection, 0},
+                    {kComboBoxItems, TextList{"+", "-", "*", "/"}}};
 
   ControlDescription button = TestControl(ControlKind::kButton, kButtonId, 200, 60, 80, 32, true);
   button.tab_number = 1;
-  button.settings = {{10, std::string("\xBC\xC6\xCB\xE3")}};  // 计算
+  button.settings = {{kButtonCaption, std::string("\xBC\xC6\xCB\xE3")}};  // 计算
   if (click_handler != nullptr) button.events = {{0, click_handler}};
 
   ControlDescription hidden =
