@@ -7,15 +7,10 @@
 #include "ui/qt/exception_guard.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/text.h"
+#include "ui/services/property_numbers.h"
 
 namespace quorvel {
 namespace {
-
-// The kind's own property numbers that the binding acts on.
-constexpr std::int32_t kCaption = 10;
-constexpr std::int32_t kHorizontal = 11;
-constexpr std::int32_t kVertical = 12;
-constexpr std::int32_t kFont = 13;
 
 QWidget* Make(const LoadedControl& control, QWidget* window, const ClickReport& click) {
   auto* button = new CaptionButton(window);
@@ -32,14 +27,15 @@ QWidget* Make(const LoadedControl& control, QWidget* window, const ClickReport& 
 void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
   auto* button = static_cast<CaptionButton*>(widget);
   switch (number) {
-    case kCaption:
+    case kButtonCaption:
       button->setText(FromGbk(control.Text(number)));
       break;
-    case kHorizontal:
-    case kVertical:
-      button->SetAlignment(control.Integer(kHorizontal), control.Integer(kVertical));
+    case kButtonHorizontalAlignment:
+    case kButtonVerticalAlignment:
+      button->SetAlignment(control.Integer(kButtonHorizontalAlignment),
+                           control.Integer(kButtonVerticalAlignment));
       break;
-    case kFont:
+    case kButtonFont:
       button->setFont(MakeFont(control.FontAt(number)));
       break;
     default:

@@ -10,20 +10,12 @@
 #include "ui/qt/exception_guard.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/text.h"
+#include "ui/services/property_numbers.h"
 
 namespace quorvel {
 namespace {
 
-// The kind's own property numbers that the binding acts on.
-constexpr std::int32_t kType = 8;
-constexpr std::int32_t kContent = 9;
-constexpr std::int32_t kSelectedText = 13;
-constexpr std::int32_t kLineSpacing = 15;
-constexpr std::int32_t kTextColour = 16;
-constexpr std::int32_t kBackground = 17;
-constexpr std::int32_t kFont = 18;
-constexpr std::int32_t kSelection = 19;
-constexpr std::int32_t kItems = 20;
+// The type that makes a drop-down list.
 constexpr std::int32_t kDropDownList = 2;
 // A drop-down combo box is at least this high with its list open.
 constexpr int kLeastOpenHeight = 160;
@@ -37,7 +29,7 @@ QWidget* Make(const LoadedControl& control, QWidget* window, const ClickReport& 
   box->setInsertPolicy(QComboBox::NoInsert);
   PrepareControlWidget(box, control);
   // The stored selection picks among the items, which come after it in number order.
-  Apply(box, control, kSelection);
+  Apply(box, control, kComboBoxSelection);
   return box;
 }
 
@@ -47,7 +39,7 @@ void Place(QWidget* widget, const LoadedControl& control) {
   QRect rect = StoredRect(control);
   const int open_height = std::max(rect.height(), kLeastOpenHeight);
   rect.setHeight(box->sizeHint().height());
-  const int line = QFontMetrics(box->font()).height() + control.Integer(kLineSpacing);
+  const int line = QFontMetrics(box->font()).height() + control.Integer(kComboBoxLineSpacing);
   box->setMaxVisibleItems(std::max(1, (open_height - rect.height()) / std::max(1, line)));
   box->setGeometry(rect);
 }
@@ -55,35 +47,35 @@ void Place(QWidget* widget, const LoadedControl& control) {
 void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
   auto* box = static_cast<QComboBox*>(widget);
   switch (number) {
-    case kType:
+    case kComboBoxType:
       box->setEditable(control.Integer(number) != kDropDownList);
       break;
-    case kContent:
+    case kComboBoxContent:
       if (box->isEditable()) box->setEditText(FromGbk(control.Text(number)));
       break;
-    case kSelectedText:
+    case kComboBoxSelectedText:
       if (box->isEditable()) box->lineEdit()->insert(FromGbk(control.Text(number)));
       break;
-    case kLineSpacing:
+    case kComboBoxLineSpacing:
       static_cast<ListLineDelegate*>(box->itemDelegate())->SetSpacing(control.Integer(number));
       Place(box, control);
       break;
-    case kTextColour:
+    case kComboBoxTextColour:
       SetColourRoles(box, {QPalette::Text, QPalette::ButtonText},
                      MakeColour(control.Integer(number)));
       break;
-    case kBackground:
+    case kComboBoxBackgroundColour:
       SetColourRoles(box, {QPalette::Base, QPalette::Button}, MakeColour(control.Integer(number)));
       break;
-    case kFont:
+    case kComboBoxFont:
       box->setFont(MakeFont(control.FontAt(number)));
       box->view()->setFont(box->font());
       Place(box, control);
       break;
-    case kSelection:
+    case kComboBoxSelection:
       box->setCurrentIndex(ClampSelection(control.Integer(number), box->count()));
       break;
-    case kItems: {
+    case kComboBoxItems: {
       const int selection = box->currentIndex();
       box->clear();
       for (const std::string& item : control.Items(number)) box->addItem(FromGbk(item));
@@ -99,11 +91,11 @@ std::optional<PropertyValue> ReadLive(const QWidget* widget, const LoadedControl
                                       std::int32_t number) {
   const auto* box = static_cast<const QComboBox*>(widget);
   switch (number) {
-    case kSelection:
+    case kComboBoxSelection:
       return box->currentIndex();
-    case kContent:
+    case kComboBoxContent:
       return ToGbk(box->currentText());
-    case kSelectedText:
+    case kComboBoxSelectedText:
       return box->isEditable() ? ToGbk(box->lineEdit()->selectedText()) : std::string();
     default:
       return std::nullopt;

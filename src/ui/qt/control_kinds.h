@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "ui/services/platform_binding.h"
+#include "ui/services/property_numbers.h"
 
 namespace quorvel {
 

@@ -7,22 +7,10 @@
 #include "ui/qt/appearance.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/text.h"
+#include "ui/services/property_numbers.h"
 
 namespace quorvel {
 namespace {
-
-// The kind's own property numbers that the binding acts on.
-constexpr std::int32_t kContent = 8;
-constexpr std::int32_t kBorder = 9;
-constexpr std::int32_t kTextColour = 10;
-constexpr std::int32_t kBackground = 11;
-constexpr std::int32_t kFont = 12;
-constexpr std::int32_t kMaximumLength = 14;
-constexpr std::int32_t kAlignment = 17;
-constexpr std::int32_t kInputMode = 18;
-constexpr std::int32_t kSelectionStart = 24;
-constexpr std::int32_t kSelectionLength = 25;
-constexpr std::int32_t kSelectedText = 26;
 
 // The platform's three-dimensional edge is 2 pixels thick.
 constexpr int kEdgeThickness = 2;
@@ -59,48 +47,48 @@ void Place(QWidget* widget, const LoadedControl& control) {
 void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
   auto* box = static_cast<QLineEdit*>(widget);
   switch (number) {
-    case kContent:
+    case kEditBoxContent:
       box->setText(FromGbk(control.Text(number)));
       box->setCursorPosition(0);
       break;
-    case kBorder:
+    case kEditBoxBorder:
       box->setFrame(control.Integer(number) != 0);
       break;
-    case kTextColour:
+    case kEditBoxTextColour:
       SetColourRoles(box, {QPalette::Text}, MakeColour(control.Integer(number)));
       break;
-    case kBackground:
+    case kEditBoxBackgroundColour:
       SetColourRoles(box, {QPalette::Base}, MakeColour(control.Integer(number)));
       break;
-    case kFont:
+    case kEditBoxFont:
       box->setFont(MakeFont(control.FontAt(number)));
       Place(box, control);
       break;
-    case kMaximumLength: {
+    case kEditBoxMaximumLength: {
       const int limit = control.Integer(number);
       box->setMaxLength(limit > 0 ? limit : kPlatformTextLimit);
       break;
     }
-    case kAlignment:
+    case kEditBoxAlignment:
       box->setAlignment(HorizontalAlignment(control.Integer(number)) | Qt::AlignVCenter);
       break;
-    case kInputMode: {
+    case kEditBoxInputMode: {
       // 1 read-only, 2 password; every other mode accepts every character.
       const int mode = control.Integer(number);
       box->setReadOnly(mode == 1);
       box->setEchoMode(mode == 2 ? QLineEdit::Password : QLineEdit::Normal);
       break;
     }
-    case kSelectionStart:
-    case kSelectionLength: {
+    case kEditBoxSelectionStart:
+    case kEditBoxSelectionLength: {
       const QString text = box->text();
-      const int start = IndexOfGbkOffset(text, control.Integer(kSelectionStart));
+      const int start = IndexOfGbkOffset(text, control.Integer(kEditBoxSelectionStart));
       const int end = IndexOfGbkOffset(
-          text, control.Integer(kSelectionStart) + control.Integer(kSelectionLength));
+          text, control.Integer(kEditBoxSelectionStart) + control.Integer(kEditBoxSelectionLength));
       box->setSelection(start, std::max(0, end - start));
       break;
     }
-    case kSelectedText:
+    case kEditBoxSelectedText:
       box->insert(FromGbk(control.Text(number)));
       break;
     default:
@@ -112,14 +100,14 @@ std::optional<PropertyValue> ReadLive(const QWidget* widget, const LoadedControl
                                       std::int32_t number) {
   const auto* box = static_cast<const QLineEdit*>(widget);
   switch (number) {
-    case kContent:
+    case kEditBoxContent:
       return ToGbk(box->text());
-    case kSelectionStart:
+    case kEditBoxSelectionStart:
       return GbkLength(
           box->text().left(box->hasSelectedText() ? box->selectionStart() : box->cursorPosition()));
-    case kSelectionLength:
+    case kEditBoxSelectionLength:
       return GbkLength(box->selectedText());
-    case kSelectedText:
+    case kEditBoxSelectedText:
       return ToGbk(box->selectedText());
     default:
       return std::nullopt;

@@ -6,18 +6,10 @@
 #include "ui/qt/exception_guard.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/text.h"
+#include "ui/services/property_numbers.h"
 
 namespace quorvel {
 namespace {
-
-// The kind's own property numbers that the binding acts on.
-constexpr std::int32_t kText = 8;
-constexpr std::int32_t kFont = 15;
-constexpr std::int32_t kTextColour = 16;
-constexpr std::int32_t kBackground = 17;
-constexpr std::int32_t kHorizontal = 24;
-constexpr std::int32_t kWordWrap = 25;
-constexpr std::int32_t kVertical = 26;
 
 QWidget* Make(const LoadedControl& control, QWidget* window, const ClickReport& /*click*/) {
   auto* label = new LabelWidget(window);
@@ -29,23 +21,24 @@ QWidget* Make(const LoadedControl& control, QWidget* window, const ClickReport& 
 void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
   auto* label = static_cast<LabelWidget*>(widget);
   switch (number) {
-    case kText:
+    case kLabelText:
       label->SetText(FromGbk(control.Text(number)));
       break;
-    case kFont:
+    case kLabelFont:
       label->setFont(MakeFont(control.FontAt(number)));
       label->update();
       break;
-    case kTextColour:
-    case kBackground:
-      label->SetColours(MakeColour(control.Integer(kTextColour)),
-                        MakeColour(control.Integer(kBackground)));
+    case kLabelTextColour:
+    case kLabelBackgroundColour:
+      label->SetColours(MakeColour(control.Integer(kLabelTextColour)),
+                        MakeColour(control.Integer(kLabelBackgroundColour)));
       break;
-    case kHorizontal:
-    case kWordWrap:
-    case kVertical:
-      label->SetLayout(control.Integer(kHorizontal), control.Integer(kVertical),
-                       control.Integer(kWordWrap) != 0);
+    case kLabelHorizontalAlignment:
+    case kLabelWordWrap:
+    case kLabelVerticalAlignment:
+      label->SetLayout(control.Integer(kLabelHorizontalAlignment),
+                       control.Integer(kLabelVerticalAlignment),
+                       control.Integer(kLabelWordWrap) != 0);
       break;
     default:
       break;

@@ -9,20 +9,10 @@
 #include "ui/qt/exception_guard.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/text.h"
+#include "ui/services/property_numbers.h"
 
 namespace quorvel {
 namespace {
-
-// The kind's own property numbers that the binding acts on.
-constexpr std::int32_t kTitle = 8;
-constexpr std::int32_t kBorderStyle = 9;
-constexpr std::int32_t kBackground = 10;
-constexpr std::int32_t kControlBox = 15;
-constexpr std::int32_t kMaximiseButton = 16;
-constexpr std::int32_t kMinimiseButton = 17;
-constexpr std::int32_t kEscCloses = 22;
-constexpr std::int32_t kShownInTaskbar = 26;
-constexpr std::int32_t kAlwaysOnTop = 29;
 
 // Border styles 1, 3 and 5 have a sizing border; 0 is none, the others are fixed frames.
 bool Resizable(std::int32_t border_style) {
@@ -32,17 +22,17 @@ bool Resizable(std::int32_t border_style) {
 // The frame and title bar follow from the window's properties when it is created.
 Qt::WindowFlags WindowFlagsOf(const LoadedControl& window) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-  const bool control_box = window.Integer(kControlBox) != 0;
-  if (window.Integer(kBorderStyle) == 0) {
+  const bool control_box = window.Integer(kWindowControlBox) != 0;
+  if (window.Integer(kWindowBorderStyle) == 0) {
     flags |= Qt::FramelessWindowHint;
-  } else if (!window.Text(kTitle).empty() || control_box) {
+  } else if (!window.Text(kWindowTitle).empty() || control_box) {
     flags |= Qt::WindowTitleHint;
   }
   if (control_box) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (window.Integer(kMaximiseButton) != 0) flags |= Qt::WindowMaximizeButtonHint;
-  if (window.Integer(kMinimiseButton) != 0) flags |= Qt::WindowMinimizeButtonHint;
-  if (window.Integer(kAlwaysOnTop) != 0) flags |= Qt::WindowStaysOnTopHint;
-  if (window.Integer(kShownInTaskbar) == 0) flags |= Qt::Tool;
+  if (window.Integer(kWindowMaximiseButton) != 0) flags |= Qt::WindowMaximizeButtonHint;
+  if (window.Integer(kWindowMinimiseButton) != 0) flags |= Qt::WindowMinimizeButtonHint;
+  if (window.Integer(kWindowAlwaysOnTop) != 0) flags |= Qt::WindowStaysOnTopHint;
+  if (window.Integer(kWindowShownInTaskbar) == 0) flags |= Qt::Tool;
   return flags;
 }
 
@@ -53,17 +43,17 @@ void Place(QWidget* widget, const LoadedControl& window) {
 void Apply(QWidget* widget, const LoadedControl& window, std::int32_t number) {
   auto* layer_window = static_cast<LayerWindow*>(widget);
   switch (number) {
-    case kTitle:
+    case kWindowTitle:
       layer_window->setWindowTitle(FromGbk(window.Text(number)));
       break;
-    case kBackground: {
+    case kWindowBackgroundColour: {
       QPalette palette = layer_window->palette();
       palette.setColor(QPalette::Window, MakeColour(window.Integer(number)));
       layer_window->setPalette(palette);
       layer_window->setAutoFillBackground(true);
       break;
     }
-    case kEscCloses:
+    case kWindowEscCloses:
       layer_window->SetEscCloses(window.Integer(number) != 0);
       break;
     default:
@@ -97,7 +87,7 @@ LayerWindow* MakeLayerWindow(const LoadedWindow& window,
   auto* widget = new LayerWindow(window.window.id(), window.tab_order, std::move(on_closed));
   widget->setWindowFlags(WindowFlagsOf(window.window));
   widget->setAttribute(Qt::WA_QuitOnClose, false);  // the services decide when the loop ends
-  widget->SetSizeFixed(!Resizable(window.window.Integer(kBorderStyle)));
+  widget->SetSizeFixed(!Resizable(window.window.Integer(kWindowBorderStyle)));
   ApplyStoredProperties(widget, window.window);
   return widget;
 }

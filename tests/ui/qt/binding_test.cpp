@@ -25,6 +25,7 @@
 #include "ui/qt/fonts.h"
 #include "ui/qt/label.h"
 #include "ui/services/gbk.h"
+#include "ui/services/property_numbers.h"
 #include "ui/services/window_layer.h"
 #include "ui/services/window_services.h"
 
@@ -82,7 +83,7 @@ TEST_F(QtBindingTest, ComboSelectionIsClampedWhenCreated) {
     EndProgram(0);
     program_.windows = {testing::TestWindow(nullptr)};
     for (PropertySetting& setting : Find(program_.windows[0], kComboId).settings) {
-      if (setting.number == 19) std::get<std::int32_t>(setting.value) = c.stored;
+      if (setting.number == kComboBoxSelection) std::get<std::int32_t>(setting.value) = c.stored;
     }
     Load();
     EXPECT_EQ(static_cast<QComboBox*>(Control(kComboId))->currentIndex(), c.shown) << c.stored;
@@ -121,10 +122,11 @@ TEST_F(QtBindingTest, ButtonCaptionWrapsWhenItDoesNotFit) {
   button.width = 44;
   button.height = 60;
   // 计算计算计算
-  button.settings = {{10, std::string("\xBC\xC6\xCB\xE3\xBC\xC6\xCB\xE3\xBC\xC6\xCB\xE3")}};
+  button.settings = {
+      {kButtonCaption, std::string("\xBC\xC6\xCB\xE3\xBC\xC6\xCB\xE3\xBC\xC6\xCB\xE3")}};
   Load();
   EXPECT_GE(TextBands(Control(kButtonId)->grab().toImage()), 2);
-  Services().WriteProperty(kTestWindowId, kButtonId, 10, kWholeValue,
+  Services().WriteProperty(kTestWindowId, kButtonId, kButtonCaption, kWholeValue,
                            reinterpret_cast<PropertyWord>("\xBC\xC6\xCB\xE3"), 0);
   EXPECT_EQ(TextBands(Control(kButtonId)->grab().toImage()), 1);
 }
@@ -173,7 +175,7 @@ TEST(QtErrorBox, ShownThenTheProcessEndsWith255) {
           std::fflush(stderr);
           if (box != nullptr) box->accept();
         });
-        Services().ReadProperty(0x52019999, 1, 0, kWholeValue);
+        Services().ReadProperty(0x52019999, 1, kLeft, kWholeValue);
       },
       ::testing::ExitedWithCode(255),
       "box shown: 运行时出错!\n\n错误信息：未载入欲访问窗口组件所在的窗口\n");
