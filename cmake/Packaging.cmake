@@ -23,22 +23,16 @@ if(QUORVEL_GUI)
   install(FILES ${QUORVEL_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
   # The launcher icons are the window's own DEFAULT_ICON images, converted at build time, so
-  # there is one drawing of the icon. Until those images exist the icons are left out, and
-  # the install tests say so.
+  # there is one drawing of the icon.
   set(icon_pngs)
   foreach(size IN ITEMS 16 32 48)
-    set(xpm ${PROJECT_SOURCE_DIR}/src/app/icons/default_icon_${size}.xpm)
     set(png_dir ${PROJECT_BINARY_DIR}/packaging/icons/${size}x${size})
     set(png ${png_dir}/${QUORVEL_APP_ID}.png)
-    if(NOT EXISTS ${xpm})
-      message(STATUS "Packaging: ${xpm} not found, the ${size}x${size} icon is left out")
-      continue()
-    endif()
     add_custom_command(
       OUTPUT ${png}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir}
-      COMMAND quorvel_icon_export ${xpm} ${png} ${size}
-      DEPENDS quorvel_icon_export ${xpm}
+      COMMAND quorvel_icon_export ${png} ${size}
+      DEPENDS quorvel_icon_export
       COMMENT "Exporting the ${size}x${size} launcher icon"
       VERBATIM)
     list(APPEND icon_pngs ${png})

@@ -1,11 +1,13 @@
-// DEFAULT_ICON, the program's own icon, as XPM images of 16, 32 and 48 pixels in 16 colours
-// (the files under icons/, which packaging also turns into PNG files).
+// DEFAULT_ICON, the program's own icon: images of 16, 32 and 48 pixels in 16 colours,
+// smallest first. The window shows them and packaging turns them into the launcher's PNGs.
 #pragma once
+
+#include <span>
+
+#include "ui/services/icon_image.h"
 
 namespace quorvel {
 
-extern const char* const* const kDefaultIcon16;
-extern const char* const* const kDefaultIcon32;
-extern const char* const* const kDefaultIcon48;
+std::span<const IconImage> DefaultIcon();
 
 }  // namespace quorvel

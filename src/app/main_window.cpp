@@ -177,7 +177,7 @@ const WindowDescription& MainWindowDescription() { return MainProgramDescription
 const ProgramDescription& MainProgramDescription() {
   static const ProgramDescription program{
       .windows = {Describe()},
-      .default_icon_xpm = {kDefaultIcon16, kDefaultIcon32, kDefaultIcon48},
+      .default_icon = DefaultIcon(),
   };
   return program;
 }

@@ -1,7 +1,5 @@
 #include "runtime/run_time_error.h"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -15,10 +13,7 @@ void ReportOnStandardError(std::string_view box_text_gbk) {
   std::fflush(stderr);
 }
 
-void EndProcess(int status) { _exit(status); }
-
 std::atomic<ErrorReporter> current_reporter{ReportOnStandardError};
-std::atomic<ProcessEnder> current_ender{EndProcess};
 std::atomic<bool> reporting{false};
 
 }  // namespace
@@ -35,8 +30,8 @@ std::string RunTimeErrorText(std::string_view message_gbk) {
 void RaiseRunTimeError(std::string_view message_gbk) {
   reporting.store(true);
   current_reporter.load()(RunTimeErrorText(message_gbk));
-  current_ender.load()(kRunTimeErrorStatus);
-  _exit(kRunTimeErrorStatus);  // a swapped ender that returns still ends the process
+  // At once: no exit routine, no static destructors, no further events.
+  std::_Exit(kRunTimeErrorStatus);
 }
 
 bool ReportingRunTimeError() { return reporting.load(); }
@@ -44,7 +39,5 @@ bool ReportingRunTimeError() { return reporting.load(); }
 ErrorReporter SwapErrorReporter(ErrorReporter reporter) {
   return current_reporter.exchange(reporter);
 }
-
-ProcessEnder SwapProcessEnder(ProcessEnder ender) { return current_ender.exchange(ender); }
 
 }  // namespace quorvel

@@ -1,5 +1,5 @@
-// Run-time errors of the window layer: one modal box, then the process ends with status 255
-// (the platform's -1) without running the exit routine.
+// Run-time errors of the window layer: one modal box, then the process ends with status -1
+// (which a POSIX parent sees as 255) without running the exit routine.
 #pragma once
 
 #include <string>
@@ -10,10 +10,7 @@ namespace quorvel {
 // Shows the finished box text (GBK) titled "错误" with the error icon and waits until it is closed.
 using ErrorReporter = void (*)(std::string_view box_text_gbk);
 
-// Ends the process at once with the given status; never returns.
-using ProcessEnder = void (*)(int status);
-
-inline constexpr int kRunTimeErrorStatus = 255;
+inline constexpr int kRunTimeErrorStatus = -1;
 
 // The box text for `message_gbk`: "运行时出错!", two CR LF, "错误信息：", the message, CR LF.
 std::string RunTimeErrorText(std::string_view message_gbk);
@@ -25,8 +22,7 @@ std::string RunTimeErrorText(std::string_view message_gbk);
 // after that.
 bool ReportingRunTimeError();
 
-// Seams for the window binding and for tests; each returns the previous one.
+// The seam for the window binding and for tests; returns the previous reporter.
 ErrorReporter SwapErrorReporter(ErrorReporter reporter);
-ProcessEnder SwapProcessEnder(ProcessEnder ender);
 
 }  // namespace quorvel

@@ -35,7 +35,7 @@ class ComputeWindowTest : public ::testing::Test {
     Services().PrepareProgram();
     ResetFloatingPointEnvironment();
     Services().LoadWindow(kMainWindowId);
-    window_ = testing::TestPlatform().binding().Window(kMainWindowId);
+    window_ = test_fixtures::TestPlatform().binding().Window(kMainWindowId);
     ASSERT_NE(window_, nullptr);
     box1_ = qobject_cast<QLineEdit*>(window_->Control(kEditBox1Id));
     box2_ = qobject_cast<QLineEdit*>(window_->Control(kEditBox2Id));

@@ -26,7 +26,7 @@
 namespace quorvel {
 namespace {
 
-using testing::ControlWidget;
+using test_fixtures::ControlWidget;
 
 int clicks = 0;
 void CountClick() { ++clicks; }
@@ -62,7 +62,7 @@ class MainWindowTest : public ::testing::Test {
     SetProgramDescription(&program);
     Services().PrepareProgram();
     Services().LoadWindow(kMainWindowId);
-    window_ = testing::TestPlatform().binding().Window(kMainWindowId);
+    window_ = test_fixtures::TestPlatform().binding().Window(kMainWindowId);
     ASSERT_NE(window_, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
   }
@@ -136,6 +136,11 @@ TEST_F(MainWindowTest, HasAFixedDialogFrameTitleAndOwnIcon) {
   for (const int side : {16, 32, 48}) {
     EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
   }
+  // The 16-pixel image: clear corners, a black frame and a red bar.
+  const QImage small = window_->windowIcon().pixmap(QSize(16, 16)).toImage();
+  EXPECT_EQ(small.pixelColor(0, 0).alpha(), 0);
+  EXPECT_EQ(small.pixelColor(2, 0), QColor(0, 0, 0));
+  EXPECT_EQ(small.pixelColor(10, 6), QColor(0xFF, 0, 0));
   EXPECT_EQ(window_->palette().color(QPalette::Window), QColor(0xFF, 0xA8, 0xFF));
 }
 
@@ -194,7 +199,7 @@ TEST_F(MainWindowTest, EscClosesTheWindowFromEveryFocusableControl) {
     Press(Qt::Key_Escape);
     EXPECT_FALSE(WindowAlive());
     EXPECT_FALSE(window_->isVisible());
-    EXPECT_EQ(testing::TestPlatform().binding().Window(kMainWindowId), nullptr);
+    EXPECT_EQ(test_fixtures::TestPlatform().binding().Window(kMainWindowId), nullptr);
   }
 }
 

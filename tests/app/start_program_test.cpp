@@ -5,6 +5,7 @@
 
 #include <cfenv>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -139,7 +140,14 @@ TEST(MainWindowDescription, TextsAreGbkOfTheExpectedWords) {
     }
   }
   EXPECT_TRUE(window.window.events.empty());
-  EXPECT_EQ(MainProgramDescription().default_icon_xpm.size(), 3U);
+  const std::span<const IconImage> icon = MainProgramDescription().default_icon;
+  ASSERT_EQ(icon.size(), 3U);
+  for (std::size_t i = 0; i < icon.size(); ++i) {
+    const std::int32_t size = 16 * static_cast<std::int32_t>(i + 1);
+    EXPECT_EQ(icon[i].width, size);
+    EXPECT_EQ(icon[i].height, size);
+    EXPECT_TRUE(IconImageWellFormed(icon[i])) << size;
+  }
 }
 
 }  // namespace

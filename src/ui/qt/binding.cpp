@@ -2,12 +2,11 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <QScreen>
 
 #include "ui/qt/control_kinds.h"
 #include "ui/qt/exception_guard.h"
+#include "ui/qt/icon_images.h"
 #include "ui/services/window_layer.h"
 
 namespace quorvel {
@@ -21,8 +20,8 @@ ScreenGeometry QtBinding::PrimaryScreen() {
   return {whole.left(), whole.top(), whole.width(), whole.height()};
 }
 
-bool QtBinding::CreateWindow(const LoadedWindow& window, std::int32_t left, std::int32_t top,
-                             std::span<const char* const* const> icon_xpm) {
+bool QtBinding::CreateTopLevel(const LoadedWindow& window, std::int32_t left, std::int32_t top,
+                               std::span<const IconImage> icon) {
   return RunGuarded([&] {
     if (qApp == nullptr) return false;
     const std::uint32_t id = window.window.id();
@@ -30,9 +29,7 @@ bool QtBinding::CreateWindow(const LoadedWindow& window, std::int32_t left, std:
       windows_.erase(closed);
       WindowDestroyed(closed);
     });
-    QIcon icon;
-    for (const char* const* image : icon_xpm) icon.addPixmap(QPixmap(image));
-    widget->setWindowIcon(icon);
+    widget->setWindowIcon(ToQIcon(icon));
     windows_[id] = widget;
     widget->SetOuterGeometry(
         QRect(left, top, window.window.Integer(kWidth), window.window.Integer(kHeight)));
@@ -79,7 +76,7 @@ void QtBinding::ShowControl(const LoadedWindow& window, const LoadedControl& con
   });
 }
 
-void QtBinding::ShowWindow(const LoadedWindow& window) {
+void QtBinding::ShowTopLevel(const LoadedWindow& window) {
   RunGuarded([&] {
     LayerWindow* widget = Window(window.window.id());
     if (widget == nullptr) return;

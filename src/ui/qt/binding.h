@@ -16,12 +16,12 @@ class QtBinding : public PlatformBinding {
   ~QtBinding() override;
 
   ScreenGeometry PrimaryScreen() override;
-  bool CreateWindow(const LoadedWindow& window, std::int32_t left, std::int32_t top,
-                    std::span<const char* const* const> icon_xpm) override;
+  bool CreateTopLevel(const LoadedWindow& window, std::int32_t left, std::int32_t top,
+                      std::span<const IconImage> icon) override;
   bool CreateControl(const LoadedWindow& window, const LoadedControl& control) override;
   void StackControls(const LoadedWindow& window) override;
   void ShowControl(const LoadedWindow& window, const LoadedControl& control) override;
-  void ShowWindow(const LoadedWindow& window) override;
+  void ShowTopLevel(const LoadedWindow& window) override;
   std::optional<PropertyValue> ReadLive(const LoadedWindow& window, const LoadedControl& control,
                                         std::int32_t number) override;
   void Apply(const LoadedWindow& window, const LoadedControl& control,

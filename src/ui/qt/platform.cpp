@@ -5,6 +5,7 @@
 
 #include "ui/qt/error_box.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/linux_process.h"
 #include "ui/services/window_layer.h"
 
 namespace quorvel {
@@ -29,6 +30,7 @@ QtPlatform::QtPlatform(int& argc, char** argv)
     : application_(std::make_unique<QApplication>(argc, argv)),
       binding_(std::make_unique<QtBinding>()),
       previous_binding_(InstallPlatformBinding(binding_.get())),
+      previous_process_(InstallProcessServices(LinuxProcessServices())),
       previous_reporter_(SwapErrorReporter(ShowRunTimeErrorBox)) {
   QApplication::setStyle(new LayerStyle);  // the application takes ownership
   QApplication::setPalette(QApplication::style()->standardPalette());
@@ -40,6 +42,7 @@ QtPlatform::QtPlatform(int& argc, char** argv)
 
 QtPlatform::~QtPlatform() {
   SwapErrorReporter(previous_reporter_);
+  InstallProcessServices(previous_process_);
   InstallPlatformBinding(previous_binding_);
   binding_.reset();
   application_.reset();

@@ -1,5 +1,6 @@
 // The Qt side of the process: the application object, the widget style, the default font,
-// the binding of the window services and the error box. One exists while the program runs.
+// the binding of the window services, the process services and the error box. One exists
+// while the program runs.
 #pragma once
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 
 #include "runtime/run_time_error.h"
 #include "ui/qt/binding.h"
+#include "ui/services/process_services.h"
 
 namespace quorvel {
 
@@ -24,6 +26,7 @@ class QtPlatform {
   std::unique_ptr<QApplication> application_;
   std::unique_ptr<QtBinding> binding_;
   PlatformBinding* previous_binding_ = nullptr;
+  ProcessServices previous_process_;
   ErrorReporter previous_reporter_ = nullptr;
 };
 

@@ -30,7 +30,6 @@ class LayerWindow : public QWidget {
   // Adds a control; the window watches its keys.
   void AddControl(std::uint32_t control_id, QWidget* widget);
   QWidget* Control(std::uint32_t control_id) const;
-  const std::map<std::uint32_t, QWidget*>& Controls() const { return controls_; }
 
   // Places the window so that its outer rectangle, frame included, is `outer`. Until the
   // window manager has framed the window the frame counts as 0; the rectangle is applied

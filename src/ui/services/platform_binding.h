@@ -1,6 +1,8 @@
 // The interface between the window services and the windowing system under them. The
 // services decide what happens and in which order (creation, stacking, tab order, centring,
-// property storage, errors); a binding carries out each step on the platform.
+// property storage, errors); a binding carries out each step on the platform. No member is
+// named like a macro of a platform's headers (CreateWindow, ShowWindow, min, max), so a
+// binding can include them.
 #pragma once
 
 #include <cstdint>
@@ -55,10 +57,11 @@ class PlatformBinding {
   // The whole primary screen, not its work area.
   virtual ScreenGeometry PrimaryScreen() = 0;
 
-  // Creates the window hidden with its outer top-left corner at `left`, `top` and its stored
-  // outer size, styled from its properties, with `icon_xpm` (smallest image first) as its icon.
-  virtual bool CreateWindow(const LoadedWindow& window, std::int32_t left, std::int32_t top,
-                            std::span<const char* const* const> icon_xpm) = 0;
+  // Creates the top-level window hidden with its outer top-left corner at `left`, `top` and its
+  // stored outer size, styled from its properties, with `icon` (smallest image first) as its
+  // icon.
+  virtual bool CreateTopLevel(const LoadedWindow& window, std::int32_t left, std::int32_t top,
+                              std::span<const IconImage> icon) = 0;
   // Creates one control hidden, at its stored place and with its kind's properties.
   virtual bool CreateControl(const LoadedWindow& window, const LoadedControl& control) = 0;
   // Stacks the controls in stored order: the first one on top.
@@ -67,7 +70,7 @@ class PlatformBinding {
   virtual void ShowControl(const LoadedWindow& window, const LoadedControl& control) = 0;
   // Shows the window normally, makes it active and gives the focus to the first control of
   // its tab order.
-  virtual void ShowWindow(const LoadedWindow& window) = 0;
+  virtual void ShowTopLevel(const LoadedWindow& window) = 0;
 
   // The current value of a property that lives in the platform's control (an edit box's text,
   // a combo box's selection, the window's position), or nothing to use the stored value.

@@ -121,15 +121,7 @@ std::vector<PropertyValue> KindDefaults(ControlKind kind) {
   return {};
 }
 
-ValueType TypeOf(const PropertyValue& value) { return static_cast<ValueType>(value.index()); }
-
 }  // namespace
-
-ValueType PropertyType(ControlKind kind, std::int32_t number) {
-  if (number == kTag) return ValueType::kText;
-  if (number < kFirstKindProperty) return ValueType::kInteger;
-  return TypeOf(KindDefaults(kind).at(static_cast<std::size_t>(number - kFirstKindProperty)));
-}
 
 ControlDescription MakeControl(ControlKind kind, std::uint32_t id, std::string name_gbk,
                                std::int32_t left, std::int32_t top, std::int32_t width,

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "ui/services/icon_image.h"
 #include "ui/services/property_numbers.h"
 #include "ui/services/window_services.h"
 
@@ -47,22 +48,6 @@ enum FontMember : std::int32_t {
   kFontUnderline = 7,    // integer: 0 or 1
   kFontStrikeOut = 8,    // integer: 0 or 1
   kFontCharSet = 9,      // integer: character set number
-  kFontMemberCount = 10,
-};
-
-// The whole font as a read with member -1 hands it out (a value from the value memory that
-// the caller releases with ReleaseValue) and as a write with member -1 takes it.
-struct FontRecord {
-  std::int32_t height;
-  std::int32_t width;
-  std::int32_t escapement;
-  std::int32_t orientation;
-  std::int32_t weight;
-  std::uint8_t italic;
-  std::uint8_t underline;
-  std::uint8_t strike_out;
-  std::uint8_t char_set;
-  std::array<char, 32> face_gbk;  // NUL-terminated
 };
 
 // Bytes of a picture, a piece of music or the item numbers of a combo box. A read hands out
@@ -82,8 +67,6 @@ constexpr std::int32_t Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t bl
   return red | (green << 8) | (blue << 16);
 }
 inline constexpr std::int32_t kNoColour = static_cast<std::int32_t>(0xFF000000U);
-
-enum class ValueType : std::uint8_t { kInteger, kText, kFont, kTextList, kBytes };
 
 struct PropertySetting {
   std::int32_t number;
@@ -119,19 +102,16 @@ struct WindowDescription {
 };
 
 // Everything PrepareProgram takes in: the windows and the program's own icon, DEFAULT_ICON,
-// as XPM images (smallest first).
+// in one image per size (smallest first).
 struct ProgramDescription {
   std::vector<WindowDescription> windows;
-  std::vector<const char* const*> default_icon_xpm;
+  std::span<const IconImage> default_icon;
 };
 
 // A visible, enabled control entry with the kind's defaults, tab number 0 and no events.
 ControlDescription MakeControl(ControlKind kind, std::uint32_t id, std::string name_gbk,
                                std::int32_t left, std::int32_t top, std::int32_t width,
                                std::int32_t height, bool takes_focus);
-
-// The type of property `number` of `kind`; number must be below PropertyCount(kind).
-ValueType PropertyType(ControlKind kind, std::int32_t number);
 
 // Whether controls of the kind raise events. Labels are drawn by the layer and raise none.
 bool KindRaisesEvents(ControlKind kind);

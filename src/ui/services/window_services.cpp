@@ -2,22 +2,18 @@
 // event bindings and the program's end. Everything runs on the GUI thread.
 #include "ui/services/window_services.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <array>
-#include <cstring>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
-#include <system_error>
 #include <tuple>
 #include <utility>
 
 #include "runtime/run_time_error.h"
 #include "runtime/value_memory.h"
 #include "ui/services/platform_binding.h"
+#include "ui/services/process_services.h"
+#include "ui/services/property_words.h"
 #include "ui/services/services_messages.h"
 #include "ui/services/window_layer.h"
 
@@ -71,10 +67,8 @@ void BindEvents(const ControlDescription& control, std::uint32_t window_id) {
 }
 
 void EnterProgramFolder() {
-  std::error_code error;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) std::filesystem::current_path(executable.parent_path(), error);
-  if (error) RaiseRunTimeError(messages::kCannotEnterProgramFolder);
+  const auto enter = CurrentProcessServices().EnterProgramFolder;
+  if (enter == nullptr || !enter()) RaiseRunTimeError(messages::kCannotEnterProgramFolder);
 }
 
 void PrepareProgram() {
@@ -136,7 +130,7 @@ void LoadWindow(std::uint32_t window_id) {
   state.windows[window_id] = std::move(loaded);
   state.loading = true;
   PlatformBinding& binding = *state.binding;
-  if (!binding.CreateWindow(window, left, top, state.prepared->default_icon_xpm)) {
+  if (!binding.CreateTopLevel(window, left, top, state.prepared->default_icon)) {
     RaiseRunTimeError(messages::kLoadWindowFailed);
   }
   for (std::size_t i = window.controls.size(); i-- > 0;) {
@@ -148,7 +142,7 @@ void LoadWindow(std::uint32_t window_id) {
   for (const LoadedControl& control : window.controls) {
     if (control.Integer(kVisible) != 0) binding.ShowControl(window, control);
   }
-  if (window.window.Integer(kVisible) != 0) binding.ShowWindow(window);
+  if (window.window.Integer(kVisible) != 0) binding.ShowTopLevel(window);
   state.loading = false;
 }
 
@@ -186,88 +180,6 @@ PropertyTarget FindTarget(std::uint32_t window_id, std::uint32_t control_id,
   return {&window, control};
 }
 
-PropertyWord TextWord(std::string_view text) {
-  if (text.empty()) return 0;
-  return reinterpret_cast<PropertyWord>(CopyToValue(text));
-}
-
-PropertyWord FontMemberWord(const std::optional<Font>& stored, std::int32_t member) {
-  const Font font = stored.value_or(Font{});
-  switch (member) {
-    case kFontFace:
-      return TextWord(font.face_gbk);
-    case kFontHeight:
-      return font.height;
-    case kFontWidth:
-      return font.width;
-    case kFontEscapement:
-      return font.escapement;
-    case kFontOrientation:
-      return font.orientation;
-    case kFontWeight:
-      return font.weight;
-    case kFontItalic:
-      return font.italic ? 1 : 0;
-    case kFontUnderline:
-      return font.underline ? 1 : 0;
-    case kFontStrikeOut:
-      return font.strike_out ? 1 : 0;
-    case kFontCharSet:
-      return font.char_set;
-    default:
-      RaiseRunTimeError(messages::MissingMember(member));
-  }
-}
-
-PropertyWord FontWord(const std::optional<Font>& font) {
-  if (!font) return 0;
-  FontRecord record{};
-  record.height = font->height;
-  record.width = font->width;
-  record.escapement = font->escapement;
-  record.orientation = font->orientation;
-  record.weight = font->weight;
-  record.italic = font->italic ? 1 : 0;
-  record.underline = font->underline ? 1 : 0;
-  record.strike_out = font->strike_out ? 1 : 0;
-  record.char_set = font->char_set;
-  const std::size_t face_length = std::min(font->face_gbk.size(), record.face_gbk.size() - 1);
-  std::memcpy(record.face_gbk.data(), font->face_gbk.data(), face_length);
-  char* value = AllocateValue(sizeof record);
-  std::memcpy(value, &record, sizeof record);
-  return reinterpret_cast<PropertyWord>(value);
-}
-
-PropertyWord BytesWord(const Bytes& bytes) {
-  if (bytes.empty()) return 0;
-  const auto length = static_cast<std::uint32_t>(bytes.size());
-  char* value = AllocateValue(sizeof length + bytes.size());
-  const std::array<std::uint8_t, 4> prefix = {
-      static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
-      static_cast<std::uint8_t>(length >> 16), static_cast<std::uint8_t>(length >> 24)};
-  std::memcpy(value, prefix.data(), prefix.size());
-  std::memcpy(value + prefix.size(), bytes.data(), bytes.size());
-  return reinterpret_cast<PropertyWord>(value);
-}
-
-PropertyWord ToWord(const PropertyValue& value, std::int32_t member) {
-  if (const auto* font = std::get_if<std::optional<Font>>(&value)) {
-    return member == kWholeValue ? FontWord(*font) : FontMemberWord(*font, member);
-  }
-  if (member != kWholeValue) RaiseRunTimeError(messages::MissingMember(member));
-  if (const auto* integer = std::get_if<std::int32_t>(&value)) return *integer;
-  if (const auto* text = std::get_if<std::string>(&value)) return TextWord(*text);
-  if (const auto* items = std::get_if<TextList>(&value)) {
-    std::string joined;
-    for (std::size_t i = 0; i < items->size(); ++i) {
-      if (i > 0) joined += "\r\n";
-      joined += (*items)[i];
-    }
-    return TextWord(joined);
-  }
-  return BytesWord(std::get<Bytes>(value));
-}
-
 PropertyWord ReadProperty(std::uint32_t window_id, std::uint32_t control_id, std::int32_t property,
                           std::int32_t member) {
   const PropertyTarget target = FindTarget(window_id, control_id, property);
@@ -275,119 +187,15 @@ PropertyWord ReadProperty(std::uint32_t window_id, std::uint32_t control_id, std
   if (target.window->alive && State().binding != nullptr) {
     live = State().binding->ReadLive(*target.window, *target.control, property);
   }
-  return ToWord(live ? *live : target.control->properties[static_cast<std::size_t>(property)],
-                member);
-}
-
-std::string WordText(PropertyWord word) {
-  return word == 0 ? std::string() : std::string(reinterpret_cast<const char*>(word));
-}
-
-TextList SplitItems(const std::string& joined) {
-  TextList items;
-  if (joined.empty()) return items;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = joined.find("\r\n", start);
-    items.push_back(joined.substr(start, end - start));
-    if (end == std::string::npos) break;
-    start = end + 2;
-  }
-  return items;
-}
-
-std::optional<Font> FontFromRecord(PropertyWord word) {
-  if (word == 0) return std::nullopt;
-  FontRecord record{};
-  std::memcpy(&record, reinterpret_cast<const void*>(word), sizeof record);
-  Font font;
-  font.face_gbk.assign(record.face_gbk.data(),
-                       strnlen(record.face_gbk.data(), record.face_gbk.size()));
-  font.height = record.height;
-  font.width = record.width;
-  font.escapement = record.escapement;
-  font.orientation = record.orientation;
-  font.weight = record.weight;
-  font.italic = record.italic != 0;
-  font.underline = record.underline != 0;
-  font.strike_out = record.strike_out != 0;
-  font.char_set = record.char_set;
-  return font;
-}
-
-// A font member written to a control without a font starts from an empty font: face "" and
-// height 0 mean the default GUI font's face and height.
-std::optional<Font> WithFontMember(const std::optional<Font>& stored, std::int32_t member,
-                                   PropertyWord word) {
-  Font font = stored.value_or(Font{});
-  const auto integer = static_cast<std::int32_t>(word);
-  switch (member) {
-    case kFontFace:
-      font.face_gbk = WordText(word);
-      break;
-    case kFontHeight:
-      font.height = integer;
-      break;
-    case kFontWidth:
-      font.width = integer;
-      break;
-    case kFontEscapement:
-      font.escapement = integer;
-      break;
-    case kFontOrientation:
-      font.orientation = integer;
-      break;
-    case kFontWeight:
-      font.weight = integer;
-      break;
-    case kFontItalic:
-      font.italic = integer != 0;
-      break;
-    case kFontUnderline:
-      font.underline = integer != 0;
-      break;
-    case kFontStrikeOut:
-      font.strike_out = integer != 0;
-      break;
-    case kFontCharSet:
-      font.char_set = static_cast<std::uint8_t>(integer);
-      break;
-    default:
-      RaiseRunTimeError(messages::MissingMember(member));
-  }
-  return font;
-}
-
-Bytes BytesFromWord(PropertyWord word) {
-  if (word == 0) return {};
-  const auto* data = reinterpret_cast<const std::uint8_t*>(word);
-  std::uint32_t length = 0;
-  for (int i = 3; i >= 0; --i) length = (length << 8U) | data[i];
-  return {data + 4, data + 4 + length};
-}
-
-PropertyValue FromWord(const PropertyValue& stored, std::int32_t member, PropertyWord word) {
-  if (const auto* font = std::get_if<std::optional<Font>>(&stored)) {
-    return member == kWholeValue ? FontFromRecord(word) : WithFontMember(*font, member, word);
-  }
-  if (member != kWholeValue) RaiseRunTimeError(messages::MissingMember(member));
-  switch (static_cast<ValueType>(stored.index())) {
-    case ValueType::kInteger:
-      return static_cast<std::int32_t>(word);
-    case ValueType::kText:
-      return WordText(word);
-    case ValueType::kTextList:
-      return SplitItems(WordText(word));
-    default:
-      return BytesFromWord(word);
-  }
+  return PropertyToWord(
+      live ? *live : target.control->properties[static_cast<std::size_t>(property)], member);
 }
 
 void WriteProperty(std::uint32_t window_id, std::uint32_t control_id, std::int32_t property,
                    std::int32_t member, PropertyWord value, std::uint32_t /*high_word*/) {
   const PropertyTarget target = FindTarget(window_id, control_id, property);
   PropertyValue& slot = target.control->properties[static_cast<std::size_t>(property)];
-  slot = FromWord(slot, member, value);
+  slot = PropertyFromWord(slot, member, value);
   if (target.window->alive && State().binding != nullptr) {
     State().binding->Apply(*target.window, *target.control, property);
   }

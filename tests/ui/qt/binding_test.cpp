@@ -32,13 +32,13 @@
 namespace quorvel {
 namespace {
 
-using testing::ControlWidget;
-using testing::kButtonId;
-using testing::kComboId;
-using testing::kFirstEditId;
-using testing::kLabelId;
-using testing::kSecondEditId;
-using testing::kTestWindowId;
+using test_fixtures::ControlWidget;
+using test_fixtures::kButtonId;
+using test_fixtures::kComboId;
+using test_fixtures::kFirstEditId;
+using test_fixtures::kLabelId;
+using test_fixtures::kSecondEditId;
+using test_fixtures::kTestWindowId;
 
 ControlDescription& Find(WindowDescription& window, std::uint32_t id) {
   for (ControlDescription& control : window.controls) {
@@ -59,7 +59,7 @@ class QtBindingTest : public ::testing::Test {
 
   static QWidget* Control(std::uint32_t id) { return ControlWidget(kTestWindowId, id); }
 
-  ProgramDescription program_{{testing::TestWindow(nullptr)}, {}};
+  ProgramDescription program_{{test_fixtures::TestWindow(nullptr)}, {}};
   WindowDescription& window_ = program_.windows[0];
 };
 
@@ -81,7 +81,7 @@ TEST_F(QtBindingTest, ComboSelectionIsClampedWhenCreated) {
   for (const Case c :
        {Case{0, 0}, Case{3, 3}, Case{4, 3}, Case{99, 3}, Case{-1, -1}, Case{-5, -1}}) {
     EndProgram(0);
-    program_.windows = {testing::TestWindow(nullptr)};
+    program_.windows = {test_fixtures::TestWindow(nullptr)};
     for (PropertySetting& setting : Find(program_.windows[0], kComboId).settings) {
       if (setting.number == kComboBoxSelection) std::get<std::int32_t>(setting.value) = c.stored;
     }
@@ -207,7 +207,7 @@ TEST_F(QtBindingTest, ExceptionUnderAClickBecomesTheRunTimeError) {
     EXPECT_EXIT(
         {
           SwapErrorReporter(PrintBox);
-          program_.windows = {testing::TestWindow(c.handler)};
+          program_.windows = {test_fixtures::TestWindow(c.handler)};
           Load();
           QTest::mouseClick(Control(kButtonId), Qt::LeftButton);
           std::fputs("the click returned\n", stderr);

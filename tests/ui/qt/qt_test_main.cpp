@@ -4,14 +4,14 @@
 
 #include "tests/ui/qt/qt_test_support.h"
 
-namespace quorvel::testing {
+namespace quorvel::test_fixtures {
 namespace {
 QtPlatform* platform = nullptr;
 }  // namespace
 
 QtPlatform& TestPlatform() { return *platform; }
 
-}  // namespace quorvel::testing
+}  // namespace quorvel::test_fixtures
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -20,6 +20,6 @@ int main(int argc, char** argv) {
   // runs without it.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   quorvel::QtPlatform platform(argc, argv);
-  quorvel::testing::platform = &platform;
+  quorvel::test_fixtures::platform = &platform;
   return RUN_ALL_TESTS();
 }

@@ -9,7 +9,7 @@
 #include "ui/qt/platform.h"
 #include "ui/qt/text.h"
 
-namespace quorvel::testing {
+namespace quorvel::test_fixtures {
 
 // The Qt platform the test program runs on.
 QtPlatform& TestPlatform();
@@ -26,4 +26,4 @@ inline QWidget* ControlWidget(std::uint32_t window_id, std::uint32_t control_id)
 // Text as the layer holds it, for comparing with a widget's text.
 inline std::string Gbk(const QString& text) { return ToGbk(text); }
 
-}  // namespace quorvel::testing
+}  // namespace quorvel::test_fixtures

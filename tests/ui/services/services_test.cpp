@@ -1,11 +1,9 @@
 // The window services without a windowing system: a recording binding stands in for Qt.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,20 +12,30 @@
 
 #include "runtime/run_time_error.h"
 #include "runtime/value_memory.h"
+#include "tests/ui/services/error_box_capture.h"
 #include "tests/ui/services/test_description.h"
 #include "ui/services/gbk.h"
+#include "ui/services/process_services.h"
+#include "ui/services/property_words.h"
 #include "ui/services/window_layer.h"
 #include "ui/services/window_services.h"
 
 namespace quorvel {
 namespace {
 
-using testing::kButtonId;
-using testing::kComboId;
-using testing::kFirstEditId;
-using testing::kHiddenEditId;
-using testing::kLabelId;
-using testing::kTestWindowId;
+using test_fixtures::BoxPattern;
+using test_fixtures::PrintBox;
+
+// Three one-pixel images: the services hand the program's icon on as it is.
+constexpr std::array<IconImage, 3> kIcon = {IconImage{.width = 1, .height = 1, .pixels = "0"},
+                                            IconImage{.width = 1, .height = 1, .pixels = "0"},
+                                            IconImage{.width = 1, .height = 1, .pixels = "0"}};
+using test_fixtures::kButtonId;
+using test_fixtures::kComboId;
+using test_fixtures::kFirstEditId;
+using test_fixtures::kHiddenEditId;
+using test_fixtures::kLabelId;
+using test_fixtures::kTestWindowId;
 
 // Every call the services make into the platform, in order.
 class RecordingBinding : public PlatformBinding {
@@ -35,27 +43,28 @@ class RecordingBinding : public PlatformBinding {
   std::vector<std::string> calls;
   ScreenGeometry screen{0, 0, 1366, 768};
   bool window_fails = false;
+  std::uint32_t failing_control = 0;
   std::map<std::pair<std::uint32_t, std::int32_t>, PropertyValue> live;
   std::function<void()> while_showing;
   int loop_code = 0;
 
   ScreenGeometry PrimaryScreen() override { return screen; }
-  bool CreateWindow(const LoadedWindow& window, std::int32_t left, std::int32_t top,
-                    std::span<const char* const* const> icon) override {
+  bool CreateTopLevel(const LoadedWindow& window, std::int32_t left, std::int32_t top,
+                      std::span<const IconImage> icon) override {
     calls.emplace_back("window " + Hex(window.window.id()) + " at " + std::to_string(left) + "," +
                        std::to_string(top) + " icons " + std::to_string(icon.size()));
     return !window_fails;
   }
   bool CreateControl(const LoadedWindow&, const LoadedControl& control) override {
     calls.emplace_back("create " + Hex(control.id()));
-    return true;
+    return control.id() != failing_control;
   }
   void StackControls(const LoadedWindow&) override { calls.emplace_back("stack"); }
   void ShowControl(const LoadedWindow&, const LoadedControl& control) override {
     if (while_showing) while_showing();
     calls.emplace_back("show " + Hex(control.id()));
   }
-  void ShowWindow(const LoadedWindow& window) override {
+  void ShowTopLevel(const LoadedWindow& window) override {
     std::string order;
     for (const std::uint32_t id : window.tab_order) order += " " + Hex(id);
     calls.emplace_back("show window, tab order" + order);
@@ -90,21 +99,14 @@ std::vector<std::string>& Log() {
 
 void CountClick() { Log().emplace_back("click"); }
 
-// Writes the box as UTF-8 between markers, so that a death test can match it.
-void PrintBox(std::string_view box_text_gbk) {
-  std::fprintf(stderr, "<box>%s</box>", GbkToUtf8(box_text_gbk).c_str());
-  std::fflush(stderr);
-}
+// The process services stand-in: entering the program's folder is counted and succeeds
+// unless a test says otherwise.
+bool folder_enterable = true;
+int folder_entries = 0;
 
-// The regular expression that matches the box for `message_gbk` literally.
-std::string BoxPattern(std::string_view message_gbk) {
-  const std::string text = "<box>" + GbkToUtf8(RunTimeErrorText(message_gbk)) + "</box>";
-  std::string pattern;
-  for (const char c : text) {
-    if (std::strchr("\\^$.|?*+()[]{}", c) != nullptr) pattern += '\\';
-    pattern += c;
-  }
-  return pattern;
+bool EnterFolderCounted() {
+  ++folder_entries;
+  return folder_enterable;
 }
 
 class ServicesTest : public ::testing::Test {
@@ -113,15 +115,19 @@ class ServicesTest : public ::testing::Test {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     outstanding_ = OutstandingValues();
     Log().clear();
-    program_.windows = {testing::TestWindow(CountClick)};
-    program_.default_icon_xpm = {nullptr, nullptr, nullptr};
+    program_.windows = {test_fixtures::TestWindow(CountClick)};
+    program_.default_icon = kIcon;
     SetProgramDescription(&program_);
     previous_ = InstallPlatformBinding(&binding_);
+    folder_enterable = true;
+    folder_entries = 0;
+    previous_process_ = InstallProcessServices({.EnterProgramFolder = EnterFolderCounted});
   }
 
   void TearDown() override {
     EndProgram(0);
     InstallPlatformBinding(previous_);
+    InstallProcessServices(previous_process_);
     SetProgramDescription(nullptr);
     EXPECT_EQ(OutstandingValues(), outstanding_) << "text values left unreleased";
   }
@@ -159,6 +165,7 @@ class ServicesTest : public ::testing::Test {
   ProgramDescription program_;
   RecordingBinding binding_;
   PlatformBinding* previous_ = nullptr;
+  ProcessServices previous_process_;
   std::size_t outstanding_ = 0;
 };
 
@@ -396,7 +403,7 @@ void ClickThatClicksAgain() {
 }
 
 TEST_F(ServicesTest, HandlerIsNeverReentered) {
-  program_.windows = {testing::TestWindow(ClickThatClicksAgain)};
+  program_.windows = {test_fixtures::TestWindow(ClickThatClicksAgain)};
   Load();
   DeliverEvent(kTestWindowId, kButtonId, 0);
   const std::vector<std::string> expected = {"outer begins", "outer ends", "outer begins",
@@ -425,10 +432,8 @@ TEST_F(ServicesTest, EndCallsTheExitRoutineOnceThenReleases) {
 }
 
 TEST_F(ServicesTest, PrepareProgramEntersTheProgramFolder) {
-  ASSERT_EQ(chdir("/"), 0);
   Services().PrepareProgram();
-  EXPECT_EQ(std::filesystem::current_path(),
-            std::filesystem::read_symlink("/proc/self/exe").parent_path());
+  EXPECT_EQ(folder_entries, 1);
 }
 
 TEST(RunTimeErrorText, IsTheBoxTextInGbk) {
@@ -441,14 +446,46 @@ TEST(RunTimeErrorText, IsTheBoxTextInGbk) {
 
 void* NoMemory(std::size_t) { return nullptr; }
 
-// Each failure shows its box and ends the process with 255.
+// In a death test's child, what would follow the box if it ran: the program's end, or a
+// click that got through.
+void PrintExitRoutine() {
+  std::fputs("<exit routine>", stderr);
+  std::fflush(stderr);
+}
+
+void PrintClick() {
+  std::fputs("<click>", stderr);
+  std::fflush(stderr);
+}
+
+// Clicks the button while the box is shown.
+void PrintBoxThenClick(std::string_view box_text_gbk) {
+  PrintBox(box_text_gbk);
+  DeliverEvent(kTestWindowId, kButtonId, 0);
+}
+
+void ReadUnknownControl() {
+  Services().ReadProperty(kTestWindowId, 0x1601ABCD, kLeft, kWholeValue);
+}
+
+// Each failure shows its box and ends the process with 255 at once. The exit routine is
+// registered first, and the box must be all the child writes: no exit routine, no click.
 struct ErrorCase {
   const char* name;
   std::function<void(RecordingBinding&, ProgramDescription&)> action;
   std::string message_gbk;
+  ErrorReporter reporter = PrintBox;
 };
 
 std::vector<ErrorCase> ErrorCases() {
+  // 无法将当前目录设为程序所在的目录
+  const std::string folder_message =
+      "\xCE\xDE\xB7\xA8\xBD\xAB\xB5\xB1\xC7\xB0\xC4\xBF\xC2\xBC\xC9\xE8\xCE\xAA\xB3\xCC\xD0\xF2\xCB"
+      "\xF9\xD4\xDA\xB5\xC4\xC4\xBF\xC2\xBC";
+  // 窗口中不存在欲访问的窗口组件 (0x1601ABCD)
+  const std::string unknown_control_message =
+      "\xB4\xB0\xBF\xDA\xD6\xD0\xB2\xBB\xB4\xE6\xD4\xDA\xD3\xFB\xB7\xC3\xCE\xCA\xB5\xC4\xB4\xB0"
+      "\xBF\xDA\xD7\xE9\xBC\xFE (0x1601ABCD)";
   const auto prepare_and_load = [] {
     Services().PrepareProgram();
     Services().LoadWindow(kTestWindowId);
@@ -473,10 +510,28 @@ std::vector<ErrorCase> ErrorCases() {
          Services().PrepareProgram();
        },
        "\xD4\xD8\xC8\xEB\xB4\xB0\xBF\xDA\xC4\xA3\xB0\xE5\xCA\xFD\xBE\xDD\xB6\xCE\xB3\xF6\xB4\xED!"},
+      {"program folder cannot be entered",
+       [](RecordingBinding&, ProgramDescription&) {
+         folder_enterable = false;
+         Services().PrepareProgram();
+       },
+       folder_message},
+      {"no process services to enter the program folder",
+       [](RecordingBinding&, ProgramDescription&) {
+         InstallProcessServices({});
+         Services().PrepareProgram();
+       },
+       folder_message},
       {"no such window",
        [](RecordingBinding&, ProgramDescription&) {
          Services().PrepareProgram();
          Services().LoadWindow(0x52010002);
+       },
+       "\xD4\xD8\xC8\xEB\xC6\xF4\xB6\xAF\xB4\xB0\xBF\xDA\xCA\xA7\xB0\xDC"},
+      {"control creation fails",
+       [prepare_and_load](RecordingBinding& binding, ProgramDescription&) {
+         binding.failing_control = kComboId;
+         prepare_and_load();
        },
        "\xD4\xD8\xC8\xEB\xC6\xF4\xB6\xAF\xB4\xB0\xBF\xDA\xCA\xA7\xB0\xDC"},
       {"window creation fails",
@@ -505,6 +560,13 @@ std::vector<ErrorCase> ErrorCases() {
          DeliverEvent(kTestWindowId, kButtonId, 0);
        },
        "\xCE\xB4\xD5\xD2\xB5\xBD\xD2\xFD\xB7\xA2\xCA\xC2\xBC\xFE\xB5\xC4\xB4\xB0\xBF\xDA"},
+      {"event of a window loaded and destroyed",
+       [prepare_and_load](RecordingBinding&, ProgramDescription&) {
+         prepare_and_load();
+         WindowDestroyed(kTestWindowId);
+         DeliverEvent(kTestWindowId, kButtonId, 0);
+       },
+       "\xCE\xB4\xD5\xD2\xB5\xBD\xD2\xFD\xB7\xA2\xCA\xC2\xBC\xFE\xB5\xC4\xB4\xB0\xBF\xDA"},
       {"event of a control not in the description",
        [prepare_and_load](RecordingBinding&, ProgramDescription&) {
          prepare_and_load();
@@ -530,11 +592,23 @@ std::vector<ErrorCase> ErrorCases() {
       {"unknown control",
        [prepare_and_load](RecordingBinding&, ProgramDescription&) {
          prepare_and_load();
-         Services().ReadProperty(kTestWindowId, 0x1601ABCD, kLeft, kWholeValue);
+         ReadUnknownControl();
        },
-       // 窗口中不存在欲访问的窗口组件 (0x1601ABCD)
-       "\xB4\xB0\xBF\xDA\xD6\xD0\xB2\xBB\xB4\xE6\xD4\xDA\xD3\xFB\xB7\xC3\xCE\xCA\xB5\xC4\xB4\xB0"
-       "\xBF\xDA\xD7\xE9\xBC\xFE (0x1601ABCD)"},
+       unknown_control_message},
+      {"error in a click handler",
+       [prepare_and_load](RecordingBinding&, ProgramDescription& program) {
+         program.windows = {test_fixtures::TestWindow(ReadUnknownControl)};
+         prepare_and_load();
+         DeliverEvent(kTestWindowId, kButtonId, 0);
+       },
+       unknown_control_message},
+      {"click while the box is shown",
+       [prepare_and_load](RecordingBinding&, ProgramDescription& program) {
+         program.windows = {test_fixtures::TestWindow(PrintClick)};
+         prepare_and_load();
+         ReadUnknownControl();
+       },
+       unknown_control_message, PrintBoxThenClick},
       {"property number the kind lacks",
        [prepare_and_load](RecordingBinding&, ProgramDescription&) {
          prepare_and_load();
@@ -567,10 +641,11 @@ TEST_F(ServicesTest, EveryFailureIsARunTimeErrorEndingWith255) {
     SCOPED_TRACE(error.name);
     EXPECT_EXIT(
         {
-          SwapErrorReporter(PrintBox);
+          SwapErrorReporter(error.reporter);
+          Services().RegisterExitRoutine(PrintExitRoutine);
           error.action(binding_, program_);
         },
-        ::testing::ExitedWithCode(255), BoxPattern(error.message_gbk));
+        ::testing::ExitedWithCode(255), "^" + BoxPattern(error.message_gbk) + "$");
   }
 }
 

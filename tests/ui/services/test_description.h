@@ -7,7 +7,7 @@
 
 #include "ui/services/window_description.h"
 
-namespace quorvel::testing {
+namespace quorvel::test_fixtures {
 
 inline constexpr std::uint32_t kTestWindowId = 0x52010077;
 inline constexpr std::uint32_t kLabelId = 0x16010101;
@@ -74,4 +74,4 @@ inline WindowDescription TestWindow(Routine click_handler) {
   return window;
 }
 
-}  // namespace quorvel::testing
+}  // namespace quorvel::test_fixtures
