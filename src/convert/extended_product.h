@@ -1,5 +1,6 @@
-// The product of two finite extended values as MultiplyExtended forms it (its steps 2 to 5),
-// inline so that the scaling loop of the conversions keeps its running value in registers.
+// The product of two finite extended values as MultiplyExtended forms it (the limb products,
+// normalising and rounding), inline so that the scaling loop of the conversions keeps its
+// running value in registers.
 // MultiplyExtended (extended_real.cpp) adds the signs, zero, infinity and the exponent range.
 #pragma once
 

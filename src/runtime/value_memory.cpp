@@ -19,15 +19,16 @@ std::atomic<std::size_t> outstanding{0};
 
 char* AllocateValue(std::size_t bytes) {
   void* memory = current_allocator.load()(bytes == 0 ? 1 : bytes);
-  if (memory == nullptr) {
-    // "分配 %d 字节内存失败!" in GBK.
-    std::string message = "\xB7\xD6\xC5\xE4 ";
-    message += std::to_string(bytes);
-    message += " \xD7\xD6\xBD\xDA\xC4\xDA\xB4\xE6\xCA\xA7\xB0\xDC!";
-    RaiseRunTimeError(message);
-  }
+  if (memory == nullptr) RaiseRunTimeError(OutOfMemoryMessage(bytes));
   outstanding.fetch_add(1);
   return static_cast<char*>(memory);
+}
+
+std::string OutOfMemoryMessage(std::size_t bytes) {
+  std::string message = "\xB7\xD6\xC5\xE4 ";  // 分配
+  message += std::to_string(bytes);
+  message += " \xD7\xD6\xBD\xDA\xC4\xDA\xB4\xE6\xCA\xA7\xB0\xDC!";  // 字节内存失败!
+  return message;
 }
 
 TextValue CopyToValue(std::string_view gbk) {

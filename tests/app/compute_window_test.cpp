@@ -19,14 +19,12 @@
 #include "app/floating_point_environment.h"
 #include "app/main_window.h"
 #include "runtime/value_memory.h"
-#include "ui/qt/platform.h"
+#include "tests/ui/qt/qt_test_support.h"
 #include "ui/services/window_layer.h"
 #include "ui/services/window_services.h"
 
 namespace quorvel {
 namespace {
-
-QtPlatform* platform = nullptr;
 
 // MainWindow loaded as start-up loads it, with the floating-point environment start-up sets;
 // the layer is ended in order afterwards.
@@ -37,7 +35,7 @@ class ComputeWindowTest : public ::testing::Test {
     Services().PrepareProgram();
     ResetFloatingPointEnvironment();
     Services().LoadWindow(kMainWindowId);
-    window_ = platform->binding().Window(kMainWindowId);
+    window_ = test_fixtures::TestPlatform().binding().Window(kMainWindowId);
     ASSERT_NE(window_, nullptr);
     box1_ = qobject_cast<QLineEdit*>(window_->Control(kEditBox1Id));
     box2_ = qobject_cast<QLineEdit*>(window_->Control(kEditBox2Id));
@@ -189,11 +187,3 @@ TEST_F(ComputeWindowTest, ClicksQueuedBeforeTheLoopRunsAreHandledInOrderEachToTh
 
 }  // namespace
 }  // namespace quorvel
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  ::testing::InitGoogleTest(&argc, argv);
-  quorvel::QtPlatform qt(argc, argv);
-  quorvel::platform = &qt;
-  return RUN_ALL_TESTS();
-}

@@ -18,8 +18,8 @@
 #include "app/start_program.h"
 #include "runtime/value_memory.h"
 #include "tests/ui/qt/qt_test_support.h"
-#include "ui/qt/controls.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/label.h"
 #include "ui/services/window_layer.h"
 #include "ui/services/window_services.h"
 

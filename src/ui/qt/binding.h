@@ -34,7 +34,8 @@ class QtBinding : public PlatformBinding {
   LayerWindow* Window(std::uint32_t window_id) const;
 
  private:
-  void ApplyWindowProperty(LayerWindow* widget, const LoadedControl& window, std::int32_t number);
+  // The widget of `control` (the window itself for the window kind); null when it is gone.
+  QWidget* Widget(const LoadedWindow& window, const LoadedControl& control) const;
 
   std::map<std::uint32_t, QPointer<LayerWindow>> windows_;
   bool running_ = false;

@@ -1,5 +1,8 @@
 #include "ui/qt/error_box.h"
 
+#include <cstdio>
+#include <exception>
+
 #include "ui/qt/text.h"
 
 namespace quorvel {
@@ -14,8 +17,15 @@ std::unique_ptr<QMessageBox> MakeRunTimeErrorBox(std::string_view box_text_gbk) 
   return box;
 }
 
-void ShowRunTimeErrorBox(std::string_view box_text_gbk) {
-  MakeRunTimeErrorBox(box_text_gbk)->exec();
+void ShowRunTimeErrorBox(std::string_view box_text_gbk) noexcept {
+  try {
+    MakeRunTimeErrorBox(box_text_gbk)->exec();
+  } catch (const std::exception& error) {
+    // The error still reaches the user, as it does without a window: on standard error.
+    std::fwrite(box_text_gbk.data(), 1, box_text_gbk.size(), stderr);
+    std::fprintf(stderr, "quorvel: the error box could not be shown: %s\n", error.what());
+    std::fflush(stderr);
+  }
 }
 
 }  // namespace quorvel

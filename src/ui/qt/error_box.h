@@ -11,7 +11,9 @@ namespace quorvel {
 // with the error icon and an OK button.
 std::unique_ptr<QMessageBox> MakeRunTimeErrorBox(std::string_view box_text_gbk);
 
-// The error reporter the binding installs: shows the box and waits until it is closed.
-void ShowRunTimeErrorBox(std::string_view box_text_gbk);
+// The error reporter the binding installs: shows the box and waits until it is closed. If the
+// box cannot be made, the text goes to standard error instead; nothing is thrown, since the
+// reporter runs where no exception may escape.
+void ShowRunTimeErrorBox(std::string_view box_text_gbk) noexcept;
 
 }  // namespace quorvel

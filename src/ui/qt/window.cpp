@@ -6,7 +6,91 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/qt/exception_guard.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/text.h"
+#include "ui/services/property_numbers.h"
+
 namespace quorvel {
+namespace {
+
+// Border styles 1, 3 and 5 have a sizing border; 0 is none, the others are fixed frames.
+bool Resizable(std::int32_t border_style) {
+  return border_style == 1 || border_style == 3 || border_style == 5;
+}
+
+// The frame and title bar follow from the window's properties when it is created.
+Qt::WindowFlags WindowFlagsOf(const LoadedControl& window) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+  const bool control_box = window.Integer(kWindowControlBox) != 0;
+  if (window.Integer(kWindowBorderStyle) == 0) {
+    flags |= Qt::FramelessWindowHint;
+  } else if (!window.Text(kWindowTitle).empty() || control_box) {
+    flags |= Qt::WindowTitleHint;
+  }
+  if (control_box) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (window.Integer(kWindowMaximiseButton) != 0) flags |= Qt::WindowMaximizeButtonHint;
+  if (window.Integer(kWindowMinimiseButton) != 0) flags |= Qt::WindowMinimizeButtonHint;
+  if (window.Integer(kWindowAlwaysOnTop) != 0) flags |= Qt::WindowStaysOnTopHint;
+  if (window.Integer(kWindowShownInTaskbar) == 0) flags |= Qt::Tool;
+  return flags;
+}
+
+void Place(QWidget* widget, const LoadedControl& window) {
+  static_cast<LayerWindow*>(widget)->SetOuterGeometry(StoredRect(window));
+}
+
+void Apply(QWidget* widget, const LoadedControl& window, std::int32_t number) {
+  auto* layer_window = static_cast<LayerWindow*>(widget);
+  switch (number) {
+    case kWindowTitle:
+      layer_window->setWindowTitle(FromGbk(window.Text(number)));
+      break;
+    case kWindowBackgroundColour: {
+      QPalette palette = layer_window->palette();
+      palette.setColor(QPalette::Window, MakeColour(window.Integer(number)));
+      layer_window->setPalette(palette);
+      layer_window->setAutoFillBackground(true);
+      break;
+    }
+    case kWindowEscCloses:
+      layer_window->SetEscCloses(window.Integer(number) != 0);
+      break;
+    default:
+      break;  // the frame's properties take effect when the window is created
+  }
+}
+
+std::optional<PropertyValue> ReadLive(const QWidget* widget, const LoadedControl& /*window*/,
+                                      std::int32_t number) {
+  const QRect outer = static_cast<const LayerWindow*>(widget)->OuterGeometry();
+  switch (number) {
+    case kLeft:
+      return outer.left();
+    case kTop:
+      return outer.top();
+    case kWidth:
+      return outer.width();
+    case kHeight:
+      return outer.height();
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+const ControlKindBinding kWindowKind = {nullptr, Place, Apply, ReadLive};
+
+LayerWindow* MakeLayerWindow(const LoadedWindow& window,
+                             std::function<void(std::uint32_t)> on_closed) {
+  auto* widget = new LayerWindow(window.window.id(), window.tab_order, std::move(on_closed));
+  widget->setWindowFlags(WindowFlagsOf(window.window));
+  widget->setAttribute(Qt::WA_QuitOnClose, false);  // the services decide when the loop ends
+  widget->SetSizeFixed(!Resizable(window.window.Integer(kWindowBorderStyle)));
+  ApplyStoredProperties(widget, window.window);
+  return widget;
+}
 
 LayerWindow::LayerWindow(std::uint32_t id, std::vector<std::uint32_t> tab_order,
                          std::function<void(std::uint32_t)> on_closed)
@@ -80,15 +164,23 @@ bool LayerWindow::TakeKey(QKeyEvent* key) {
 }
 
 bool LayerWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && TakeKey(static_cast<QKeyEvent*>(event))) return true;
-  return QWidget::eventFilter(watched, event);
+  return RunGuarded([&] {
+    if (event->type() == QEvent::KeyPress && TakeKey(static_cast<QKeyEvent*>(event))) return true;
+    return QWidget::eventFilter(watched, event);
+  });
 }
 
 void LayerWindow::keyPressEvent(QKeyEvent* event) {
-  if (!TakeKey(event)) QWidget::keyPressEvent(event);
+  RunGuarded([&] {
+    if (!TakeKey(event)) QWidget::keyPressEvent(event);
+  });
 }
 
 bool LayerWindow::event(QEvent* event) {
+  return RunGuarded([&] { return HandleEvent(event); });
+}
+
+bool LayerWindow::HandleEvent(QEvent* event) {
   switch (event->type()) {
     case QEvent::WindowDeactivate:
       if (QWidget* focused = focusWidget(); focused != nullptr && isAncestorOf(focused)) {
@@ -149,12 +241,14 @@ void LayerWindow::ApplyOuterGeometry() {
 QRect LayerWindow::OuterGeometry() const { return frameGeometry(); }
 
 void LayerWindow::closeEvent(QCloseEvent* event) {
-  event->accept();
-  QWidget::closeEvent(event);
-  // The window is destroyed; the layer learns it at once, the widgets go when the loop has
-  // finished with them.
-  if (on_closed_) std::exchange(on_closed_, nullptr)(id_);
-  deleteLater();
+  RunGuarded([&] {
+    event->accept();
+    QWidget::closeEvent(event);
+    // The window is destroyed; the layer learns it at once, the widgets go when the loop has
+    // finished with them.
+    if (on_closed_) std::exchange(on_closed_, nullptr)(id_);
+    deleteLater();
+  });
 }
 
 }  // namespace quorvel

@@ -1,6 +1,6 @@
-// The top-level window of the Qt binding: its outer geometry, the keys it takes before the
-// focused control (Tab, Shift+Tab, Esc), the focus it remembers across deactivation and the
-// report of its destruction.
+// The window kind (窗口) of the Qt binding: the top-level window, its frame and properties,
+// its outer geometry, the keys it takes before the focused control (Tab, Shift+Tab, Esc), the
+// focus it remembers across deactivation and the report of its destruction.
 #pragma once
 
 #include <QPointer>
@@ -11,7 +11,13 @@
 #include <map>
 #include <vector>
 
+#include "ui/qt/control_kinds.h"
+
 namespace quorvel {
+
+// The window's place, own properties and live geometry; it has no make in the table, since
+// the binding makes it with MakeLayerWindow.
+extern const ControlKindBinding kWindowKind;
 
 class LayerWindow : public QWidget {
  public:
@@ -49,6 +55,7 @@ class LayerWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  bool HandleEvent(QEvent* event);
   bool TakeKey(QKeyEvent* key);
   QWidget* Usable(std::uint32_t control_id) const;
   void ApplyOuterGeometry();
@@ -63,5 +70,11 @@ class LayerWindow : public QWidget {
   bool size_fixed_ = true;
   bool esc_closes_ = true;
 };
+
+// Makes the window of `window` hidden, framed as its properties say (border style, title,
+// control box, buttons, taskbar, always on top), with every stored property but visibility
+// applied. `on_closed` as for LayerWindow.
+LayerWindow* MakeLayerWindow(const LoadedWindow& window,
+                             std::function<void(std::uint32_t)> on_closed);
 
 }  // namespace quorvel

@@ -11,12 +11,21 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
 #include "runtime/run_time_error.h"
+#include "runtime/value_memory.h"
 #include "tests/ui/qt/qt_test_support.h"
 #include "tests/ui/services/test_description.h"
-#include "ui/qt/controls.h"
+#include "ui/qt/edit_box.h"
 #include "ui/qt/error_box.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/label.h"
+#include "ui/services/gbk.h"
+#include "ui/services/property_numbers.h"
 #include "ui/services/window_layer.h"
 #include "ui/services/window_services.h"
 
@@ -74,7 +83,7 @@ TEST_F(QtBindingTest, ComboSelectionIsClampedWhenCreated) {
     EndProgram(0);
     program_.windows = {test_fixtures::TestWindow(nullptr)};
     for (PropertySetting& setting : Find(program_.windows[0], kComboId).settings) {
-      if (setting.number == 19) std::get<std::int32_t>(setting.value) = c.stored;
+      if (setting.number == kComboBoxSelection) std::get<std::int32_t>(setting.value) = c.stored;
     }
     Load();
     EXPECT_EQ(static_cast<QComboBox*>(Control(kComboId))->currentIndex(), c.shown) << c.stored;
@@ -113,10 +122,11 @@ TEST_F(QtBindingTest, ButtonCaptionWrapsWhenItDoesNotFit) {
   button.width = 44;
   button.height = 60;
   // 计算计算计算
-  button.settings = {{10, std::string("\xBC\xC6\xCB\xE3\xBC\xC6\xCB\xE3\xBC\xC6\xCB\xE3")}};
+  button.settings = {
+      {kButtonCaption, std::string("\xBC\xC6\xCB\xE3\xBC\xC6\xCB\xE3\xBC\xC6\xCB\xE3")}};
   Load();
   EXPECT_GE(TextBands(Control(kButtonId)->grab().toImage()), 2);
-  Services().WriteProperty(kTestWindowId, kButtonId, 10, kWholeValue,
+  Services().WriteProperty(kTestWindowId, kButtonId, kButtonCaption, kWholeValue,
                            reinterpret_cast<PropertyWord>("\xBC\xC6\xCB\xE3"), 0);
   EXPECT_EQ(TextBands(Control(kButtonId)->grab().toImage()), 1);
 }
@@ -165,10 +175,46 @@ TEST(QtErrorBox, ShownThenTheProcessEndsWith255) {
           std::fflush(stderr);
           if (box != nullptr) box->accept();
         });
-        Services().ReadProperty(0x52019999, 1, 0, kWholeValue);
+        Services().ReadProperty(0x52019999, 1, kLeft, kWholeValue);
       },
       ::testing::ExitedWithCode(255),
       "box shown: 运行时出错!\n\n错误信息：未载入欲访问窗口组件所在的窗口\n");
+}
+
+// Writes the box as UTF-8 between markers, so that a death test can match it.
+void PrintBox(std::string_view box_text_gbk) {
+  std::fprintf(stderr, "<box>%s</box>", GbkToUtf8(box_text_gbk).c_str());
+  std::fflush(stderr);
+}
+
+// An exception thrown under a Qt signal never reaches Qt: it becomes the run-time error, with
+// the message of its kind, and the process ends with 255.
+TEST_F(QtBindingTest, ExceptionUnderAClickBecomesTheRunTimeError) {
+  struct Case {
+    Routine handler;
+    const char* message;  // a regular expression for the whole message, in UTF-8
+  };
+  const std::vector<Case> cases = {
+      {[] { throw OutOfMemory(65536); }, "分配 65536 字节内存失败!"},
+      {[] { throw std::bad_alloc(); }, "分配内存失败!"},
+      {[] { throw GbkConversionError(EINVAL, std::generic_category(), "iconv_open"); },
+       "转换文本编码失败 \\(iconv_open: Invalid argument\\)"},
+      {[] { throw std::runtime_error("no such thing"); }, "窗口层内部出错 \\(no such thing\\)"},
+      {[] { throw 7; }, "窗口层内部出错"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    EXPECT_EXIT(
+        {
+          SwapErrorReporter(PrintBox);
+          program_.windows = {test_fixtures::TestWindow(c.handler)};
+          Load();
+          QTest::mouseClick(Control(kButtonId), Qt::LeftButton);
+          std::fputs("the click returned\n", stderr);
+        },
+        ::testing::ExitedWithCode(255),
+        std::string("<box>运行时出错!\r\n\r\n错误信息：") + c.message + "\r\n</box>");
+  }
 }
 
 }  // namespace

@@ -1,0 +1,123 @@
+#include "ui/qt/combo_box.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "ui/qt/appearance.h"
+#include "ui/qt/exception_guard.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/text.h"
+#include "ui/services/property_numbers.h"
+
+namespace quorvel {
+namespace {
+
+// The type that makes a drop-down list.
+constexpr std::int32_t kDropDownList = 2;
+// A drop-down combo box is at least this high with its list open.
+constexpr int kLeastOpenHeight = 160;
+
+void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number);
+
+QWidget* Make(const LoadedControl& control, QWidget* window, const ClickReport& /*click*/) {
+  auto* box = new QComboBox(window);
+  box->setFont(DefaultGuiFont());
+  box->setItemDelegate(new ListLineDelegate(box));
+  box->setInsertPolicy(QComboBox::NoInsert);
+  PrepareControlWidget(box, control);
+  // The stored selection picks among the items, which come after it in number order.
+  Apply(box, control, kComboBoxSelection);
+  return box;
+}
+
+// The stored height covers the open list; the closed box is as high as its font needs.
+void Place(QWidget* widget, const LoadedControl& control) {
+  auto* box = static_cast<QComboBox*>(widget);
+  QRect rect = StoredRect(control);
+  const int open_height = std::max(rect.height(), kLeastOpenHeight);
+  rect.setHeight(box->sizeHint().height());
+  const int line = QFontMetrics(box->font()).height() + control.Integer(kComboBoxLineSpacing);
+  box->setMaxVisibleItems(std::max(1, (open_height - rect.height()) / std::max(1, line)));
+  box->setGeometry(rect);
+}
+
+void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
+  auto* box = static_cast<QComboBox*>(widget);
+  switch (number) {
+    case kComboBoxType:
+      box->setEditable(control.Integer(number) != kDropDownList);
+      break;
+    case kComboBoxContent:
+      if (box->isEditable()) box->setEditText(FromGbk(control.Text(number)));
+      break;
+    case kComboBoxSelectedText:
+      if (box->isEditable()) box->lineEdit()->insert(FromGbk(control.Text(number)));
+      break;
+    case kComboBoxLineSpacing:
+      static_cast<ListLineDelegate*>(box->itemDelegate())->SetSpacing(control.Integer(number));
+      Place(box, control);
+      break;
+    case kComboBoxTextColour:
+      SetColourRoles(box, {QPalette::Text, QPalette::ButtonText},
+                     MakeColour(control.Integer(number)));
+      break;
+    case kComboBoxBackgroundColour:
+      SetColourRoles(box, {QPalette::Base, QPalette::Button}, MakeColour(control.Integer(number)));
+      break;
+    case kComboBoxFont:
+      box->setFont(MakeFont(control.FontAt(number)));
+      box->view()->setFont(box->font());
+      Place(box, control);
+      break;
+    case kComboBoxSelection:
+      box->setCurrentIndex(ClampSelection(control.Integer(number), box->count()));
+      break;
+    case kComboBoxItems: {
+      const int selection = box->currentIndex();
+      box->clear();
+      for (const std::string& item : control.Items(number)) box->addItem(FromGbk(item));
+      box->setCurrentIndex(ClampSelection(selection, box->count()));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+std::optional<PropertyValue> ReadLive(const QWidget* widget, const LoadedControl& /*control*/,
+                                      std::int32_t number) {
+  const auto* box = static_cast<const QComboBox*>(widget);
+  switch (number) {
+    case kComboBoxSelection:
+      return box->currentIndex();
+    case kComboBoxContent:
+      return ToGbk(box->currentText());
+    case kComboBoxSelectedText:
+      return box->isEditable() ? ToGbk(box->lineEdit()->selectedText()) : std::string();
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+const ControlKindBinding kComboBoxKind = {Make, Place, Apply, ReadLive};
+
+QSize ListLineDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+  return RunGuarded([&] {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(QFontMetrics(option.font).height() + spacing_);
+    return size;
+  });
+}
+
+int ClampSelection(std::int32_t index, int item_count) {
+  if (index < -1) return -1;
+  return std::min(index, item_count - 1);
+}
+
+}  // namespace quorvel

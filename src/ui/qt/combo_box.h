@@ -1,0 +1,27 @@
+// The combo box kind (组合框): a QComboBox, a drop-down list for type 2.
+#pragma once
+
+#include <QStyledItemDelegate>
+
+#include "ui/qt/control_kinds.h"
+
+namespace quorvel {
+
+extern const ControlKindBinding kComboBoxKind;
+
+// Lines of a combo box's list: the font's line height plus the stored line spacing.
+class ListLineDelegate : public QStyledItemDelegate {
+ public:
+  explicit ListLineDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+  void SetSpacing(int spacing) { spacing_ = spacing; }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  int spacing_ = 0;
+};
+
+// The selection a combo box shows for a stored index: above the last item the last item,
+// below -1 none.
+int ClampSelection(std::int32_t index, int item_count);
+
+}  // namespace quorvel

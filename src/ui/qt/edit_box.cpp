@@ -1,0 +1,125 @@
+#include "ui/qt/edit_box.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "ui/qt/appearance.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/text.h"
+#include "ui/services/property_numbers.h"
+
+namespace quorvel {
+namespace {
+
+// The platform's three-dimensional edge is 2 pixels thick.
+constexpr int kEdgeThickness = 2;
+// Without a length limit of its own an edit box takes the platform's limit.
+constexpr int kPlatformTextLimit = 32767;
+
+// Text positions count GBK bytes, as the system's texts do.
+int GbkLength(const QString& text) { return static_cast<int>(ToGbk(text).size()); }
+
+int IndexOfGbkOffset(const QString& text, int offset) {
+  int bytes = 0;
+  int index = 0;
+  while (index < text.size() && bytes < offset) {
+    const int width = text.at(index).isHighSurrogate() && index + 1 < text.size() ? 2 : 1;
+    bytes += GbkLength(text.mid(index, width));
+    index += width;
+  }
+  return index;
+}
+
+QWidget* Make(const LoadedControl& control, QWidget* window, const ClickReport& /*click*/) {
+  auto* box = new QLineEdit(window);
+  box->setFont(DefaultGuiFont());
+  PrepareControlWidget(box, control);
+  return box;
+}
+
+void Place(QWidget* widget, const LoadedControl& control) {
+  QRect rect = StoredRect(control);
+  rect.setHeight(std::max(rect.height(), MinimumEditHeight(widget->font())));
+  widget->setGeometry(rect);
+}
+
+void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
+  auto* box = static_cast<QLineEdit*>(widget);
+  switch (number) {
+    case kEditBoxContent:
+      box->setText(FromGbk(control.Text(number)));
+      box->setCursorPosition(0);
+      break;
+    case kEditBoxBorder:
+      box->setFrame(control.Integer(number) != 0);
+      break;
+    case kEditBoxTextColour:
+      SetColourRoles(box, {QPalette::Text}, MakeColour(control.Integer(number)));
+      break;
+    case kEditBoxBackgroundColour:
+      SetColourRoles(box, {QPalette::Base}, MakeColour(control.Integer(number)));
+      break;
+    case kEditBoxFont:
+      box->setFont(MakeFont(control.FontAt(number)));
+      Place(box, control);
+      break;
+    case kEditBoxMaximumLength: {
+      const int limit = control.Integer(number);
+      box->setMaxLength(limit > 0 ? limit : kPlatformTextLimit);
+      break;
+    }
+    case kEditBoxAlignment:
+      box->setAlignment(HorizontalAlignment(control.Integer(number)) | Qt::AlignVCenter);
+      break;
+    case kEditBoxInputMode: {
+      // 1 read-only, 2 password; every other mode accepts every character.
+      const int mode = control.Integer(number);
+      box->setReadOnly(mode == 1);
+      box->setEchoMode(mode == 2 ? QLineEdit::Password : QLineEdit::Normal);
+      break;
+    }
+    case kEditBoxSelectionStart:
+    case kEditBoxSelectionLength: {
+      const QString text = box->text();
+      const int start = IndexOfGbkOffset(text, control.Integer(kEditBoxSelectionStart));
+      const int end = IndexOfGbkOffset(
+          text, control.Integer(kEditBoxSelectionStart) + control.Integer(kEditBoxSelectionLength));
+      box->setSelection(start, std::max(0, end - start));
+      break;
+    }
+    case kEditBoxSelectedText:
+      box->insert(FromGbk(control.Text(number)));
+      break;
+    default:
+      break;
+  }
+}
+
+std::optional<PropertyValue> ReadLive(const QWidget* widget, const LoadedControl& /*control*/,
+                                      std::int32_t number) {
+  const auto* box = static_cast<const QLineEdit*>(widget);
+  switch (number) {
+    case kEditBoxContent:
+      return ToGbk(box->text());
+    case kEditBoxSelectionStart:
+      return GbkLength(
+          box->text().left(box->hasSelectedText() ? box->selectionStart() : box->cursorPosition()));
+    case kEditBoxSelectionLength:
+      return GbkLength(box->selectedText());
+    case kEditBoxSelectedText:
+      return ToGbk(box->selectedText());
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+const ControlKindBinding kEditBoxKind = {Make, Place, Apply, ReadLive};
+
+int MinimumEditHeight(const QFont& font) {
+  return QFontMetrics(font).height() + 2 * kEdgeThickness;
+}
+
+}  // namespace quorvel
