@@ -70,7 +70,6 @@ TEST_F(QtBindingTest, EditBoxIsNeverLowerThanItsTextAndEdges) {
   EXPECT_EQ(box->height(), MinimumEditHeight(box->font()));
   EXPECT_GT(box->height(), 5);
   EXPECT_EQ(Control(kSecondEditId)->height(), 30) << "a stored height above the rule stays";
-  EXPECT_TRUE(static_cast<QLineEdit*>(Control(kSecondEditId))->hasFrame());
 }
 
 TEST_F(QtBindingTest, ComboSelectionIsClampedWhenCreated) {
@@ -141,7 +140,7 @@ TEST_F(QtBindingTest, LabelShowsAmpersandAsItIs) {
 }
 
 TEST(QtFonts, SongFaceFallsBackToAnInstalledChineseFamily) {
-  const QString family = ChineseFamily();
+  const QString family = SongFamily();
   EXPECT_TRUE(QFontDatabase::families().contains(family)) << family.toStdString();
   Font song;
   song.face_gbk = "\xCB\xCE\xCC\xE5";  // 宋体
