@@ -340,7 +340,7 @@ TEST_F(MainWindowTest, EditBoxesHaveTheSunkenEdgeInNeutralGreys) {
       QPoint at;
       QColor colour;
     };
-    const Pixel edge[] = {
+    const std::vector<Pixel> edge = {
         {{middle_x, box.top()}, QColor(128, 128, 128)},
         {{box.left(), middle_y}, QColor(128, 128, 128)},
         {{middle_x, box.bottom()}, QColor(255, 255, 255)},

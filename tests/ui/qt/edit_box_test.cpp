@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "tests/ui/qt/qt_test_support.h"
 #include "ui/qt/edit_box_widget.h"
@@ -67,7 +68,7 @@ TEST(EditBoxUndo, OneEditIsARunOfTypingOrOneOtherChange) {
     QString edited;
     QString undone;
   };
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {"a run of typing", [](EditBoxWidget& box) { QTest::keyClicks(&box, "123"); }, "ab123", "ab"},
       {"Backspace and Delete within the run",
        [](EditBoxWidget& box) {
