@@ -11,7 +11,8 @@
 // program runs.
 //
 // Hide selection: while on, a selection is kept but not drawn while the box lacks the focus
-// or its window is inactive, and is drawn again once the box has the focus back.
+// (its own context menu aside) or its window is inactive, and is drawn again once the box has
+// the focus back.
 //
 // Border: a sunken two-pixel edge in fixed greys, whatever the colours around the box.
 #pragma once

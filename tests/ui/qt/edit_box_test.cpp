@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
@@ -221,6 +222,19 @@ TEST_F(HideSelectionTest, SelectionIsHiddenWhileTheWindowIsInactive) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
   box_->setFocus(Qt::ActiveWindowFocusReason);
   EXPECT_GT(HighlightPixels(), 50);
+}
+
+TEST_F(HideSelectionTest, SelectionStaysShownUnderTheBoxsOwnContextMenu) {
+  QContextMenuEvent right_click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                box_->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(box_, &right_click);
+  QWidget* menu = QApplication::activePopupWidget();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_GT(HighlightPixels(), 50);
+  menu->close();
+  EXPECT_GT(HighlightPixels(), 50);
+  other_->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(HighlightPixels(), 0);
 }
 
 TEST_F(HideSelectionTest, WithHideSelectionOffTheSelectionStaysShown) {
