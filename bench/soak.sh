@@ -8,7 +8,8 @@
 #   bench/soak.sh [ROUNDS] [QUORVEL_PROGRAM]
 #
 # Environment: PASTE_LENGTH, the digits pasted each round (default 1000); WARMUP, rounds
-# before the first reading (default 50). Needs Xvfb, xdotool, xclip (scripts/setup.sh test).
+# before the first reading (default 50). The screen's and program's logs (and failure.png
+# when something fails) go to build/soak. Needs Xvfb, xdotool, xclip (scripts/setup.sh test).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 rounds=${1:-5000}
@@ -19,7 +20,7 @@ warmup=${WARMUP:-50}
 
 # The end-to-end helpers start the screen and the program and stop both at the end.
 source "$root/tests/e2e/e2e_lib.sh"
-e2e_begin "$program" "$(mktemp -d)"
+e2e_begin "$program" "$root/build/soak"
 e2e_start_display 1024x768
 e2e_start_program
 
