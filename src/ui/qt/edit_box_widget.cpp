@@ -52,10 +52,10 @@ EditBoxWidget::EditBoxWidget(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
   connect(this, &QLineEdit::textChanged, this,
           [this](const QString& text) { RunGuarded([&] { TextChanged(text); }); });
-  // Both are emitted after textChanged, so TextChanged sees the caret and selection as they
-  // were before the change.
+  // For most changes this is emitted after textChanged, so TextChanged sees the caret as it
+  // was before the change; an input method's change emits it first, which is why typing
+  // takes the caret when its event begins (TypingBegins).
   connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int now) { caret_ = now; });
-  connect(this, &QLineEdit::selectionChanged, this, [this] { has_selection_ = hasSelectedText(); });
 }
 
 void EditBoxWidget::TextChanged(const QString& text) {
@@ -70,10 +70,11 @@ void EditBoxWidget::TextChanged(const QString& text) {
     typing_run_caret_ = -1;
     return;
   }
-  const bool continues_run = typing_ && !has_selection_ && caret_ == typing_run_caret_;
+  const bool continues_run =
+      typing_ && !typed_over_selection_ && typed_from_caret_ == typing_run_caret_;
   if (!continues_run) {
     undo_text_ = shown_text_;
-    undo_caret_ = caret_;
+    undo_caret_ = typing_ ? typed_from_caret_ : caret_;
     can_undo_ = true;
   }
   last_step_was_undo_ = false;
@@ -163,6 +164,12 @@ void EditBoxWidget::UpdateSelectionColours() {
   if (colours != palette()) setPalette(colours);
 }
 
+void EditBoxWidget::TypingBegins() {
+  typing_ = true;
+  typed_from_caret_ = cursorPosition();
+  typed_over_selection_ = hasSelectedText();
+}
+
 void EditBoxWidget::keyPressEvent(QKeyEvent* event) {
   RunGuarded([&] {
     if (event->matches(QKeySequence::Undo)) {
@@ -175,7 +182,7 @@ void EditBoxWidget::keyPressEvent(QKeyEvent* event) {
       event->accept();
       return;
     }
-    typing_ = TypesText(*event);
+    if (TypesText(*event)) TypingBegins();
     QLineEdit::keyPressEvent(event);
     typing_ = false;
   });
@@ -183,7 +190,7 @@ void EditBoxWidget::keyPressEvent(QKeyEvent* event) {
 
 void EditBoxWidget::inputMethodEvent(QInputMethodEvent* event) {
   RunGuarded([&] {
-    typing_ = true;
+    TypingBegins();
     in_input_method_ = true;
     QLineEdit::inputMethodEvent(event);
     in_input_method_ = false;

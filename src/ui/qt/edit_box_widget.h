@@ -61,6 +61,7 @@ class EditBoxWidget : public QLineEdit {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void TypingBegins();
   void TextChanged(const QString& text);
   void ForgetLineEditHistory();
   void PaintSunkenEdge();
@@ -68,7 +69,6 @@ class EditBoxWidget : public QLineEdit {
   // The text and caret as the last change left them: the text before the next edit.
   QString shown_text_;
   int caret_ = 0;
-  bool has_selection_ = false;
   // The single level of undo.
   QString undo_text_;
   int undo_caret_ = 0;
@@ -76,8 +76,11 @@ class EditBoxWidget : public QLineEdit {
   bool last_step_was_undo_ = false;
   // Where the current run of typing left the caret; -1 when no run is open.
   int typing_run_caret_ = -1;
-  // Set while a key that types, or an input method's text, is being handled.
+  // Set while a key that types, or an input method's text, is being handled, with the caret
+  // and whether text was selected when it began.
   bool typing_ = false;
+  int typed_from_caret_ = 0;
+  bool typed_over_selection_ = false;
   // Set by textEdited, which Qt emits just before textChanged for an edit (not for a text
   // written by the program).
   bool edited_ = false;

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -124,6 +125,23 @@ TEST(EditBoxUndo, OneEditIsARunOfTypingOrOneOtherChange) {
     EXPECT_EQ(box.text(), c.edited) << c.what;
     EXPECT_FALSE(box.isUndoAvailable()) << c.what;
   }
+}
+
+// An input method's text types like keys; the history goes once the composition has ended,
+// not during it (dropping it resets the input method).
+TEST(EditBoxUndo, InputMethodTextIsTypingAndLeavesNoHistoryOnceComposed) {
+  EditBoxWidget box(nullptr);
+  QInputMethodEvent composing(QStringLiteral("suan"), {});
+  composing.setCommitString(QString::fromUtf8("计"));
+  QApplication::sendEvent(&box, &composing);
+  EXPECT_EQ(box.text(), QString::fromUtf8("计"));
+  QInputMethodEvent composed(QString(), {});
+  composed.setCommitString(QString::fromUtf8("算"));
+  QApplication::sendEvent(&box, &composed);
+  EXPECT_EQ(box.text(), QString::fromUtf8("计算"));
+  EXPECT_FALSE(box.isUndoAvailable());
+  Undo(box);
+  EXPECT_EQ(box.text(), QString()) << "one run of typing";
 }
 
 TEST(EditBoxUndo, AWriteByTheProgramEmptiesTheUndoBuffer) {
