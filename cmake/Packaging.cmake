@@ -70,8 +70,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The shared-library dependencies (Qt, the C++ run-time, libc) come from dpkg-shlibdeps, so
-# they follow whatever the binaries really link. A CJK font and the Wayland platform plugin
-# are not linked libraries; they are recommended.
+# they follow whatever the binaries really link. The fonts and the Wayland platform plugin are
+# not linked libraries; they are recommended: a Song face for the labels' "宋体" (AR PL
+# SungtiL GB, else AR PL UMing or Noto Serif CJK), a sans CJK face for the other controls.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-arphic-gbsn00lp | fonts-arphic-uming | fonts-noto-cjk, \
+fonts-wqy-microhei | fonts-noto-cjk, qt6-wayland")
 include(CPack)

@@ -3,7 +3,7 @@
 # derivatives) it installs the missing packages with apt-get; on any system it then checks for
 # the tools themselves and names every missing one in a single line.
 # Usage: scripts/setup.sh [run|test]   (or source it and call quorvel_setup).
-#   run   the compiler, CMake, Ninja, Qt 6 and a CJK font that shows GBK text
+#   run   the compiler, CMake, Ninja, Qt 6 and the CJK fonts that show GBK text
 #   test  everything in "run" plus the test, fuzz, benchmark, lint, packaging and Windows tools
 #         (MinGW-w64, Wine, NSIS)
 
@@ -13,6 +13,7 @@ QUORVEL_RUN_PACKAGES=(
   qt6-base-dev          # Qt 6 Widgets (and QtTest), with the xcb and offscreen platforms
   qt6-wayland           # lets the window open on a Wayland desktop as well as on X11
   fonts-wqy-microhei    # a CJK font, so the Chinese captions are not empty boxes
+  fonts-arphic-gbsn00lp # AR PL SungtiL GB, a Song face for the labels' "宋体"
 )
 
 # Debian packages to build and run every test, fuzzer, benchmark and check. libFuzzer's

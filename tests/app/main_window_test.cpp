@@ -327,6 +327,60 @@ TEST_F(MainWindowTest, LabelsAreDrawnInTheirColoursAndCentred) {
   EXPECT_LE(std::abs((first + last) - (image.height() - 1)), 4) << first << ".." << last;
 }
 
+// The edit boxes' sunken edge, in the same greys on the pink window as anywhere: outer ring
+// grey above and left, white below and right; inner ring dark grey above and left, light grey
+// below and right.
+TEST_F(MainWindowTest, EditBoxesHaveTheSunkenEdgeInNeutralGreys) {
+  const QImage window = window_->grab().toImage();
+  for (const std::uint32_t id : {kEditBox1Id, kEditBox2Id, kEditBox3Id}) {
+    const QRect box = Control(id)->geometry();
+    const int middle_x = box.center().x();
+    const int middle_y = box.center().y();
+    struct Pixel {
+      QPoint at;
+      QColor colour;
+    };
+    const std::vector<Pixel> edge = {
+        {{middle_x, box.top()}, QColor(128, 128, 128)},
+        {{box.left(), middle_y}, QColor(128, 128, 128)},
+        {{middle_x, box.bottom()}, QColor(255, 255, 255)},
+        {{box.right(), middle_y}, QColor(255, 255, 255)},
+        {{middle_x, box.top() + 1}, QColor(64, 64, 64)},
+        {{box.left() + 1, middle_y}, QColor(64, 64, 64)},
+        {{middle_x, box.bottom() - 1}, QColor(212, 212, 212)},
+        {{box.right() - 1, middle_y}, QColor(212, 212, 212)},
+        {{box.left(), box.top()}, QColor(128, 128, 128)},
+        {{box.right(), box.bottom()}, QColor(255, 255, 255)},
+        {{box.left() + 2, box.top() + 2}, QColor(255, 255, 255)},  // the white inside
+    };
+    for (const Pixel& pixel : edge) {
+      EXPECT_EQ(window.pixelColor(pixel.at), pixel.colour)
+          << std::hex << id << std::dec << " at " << pixel.at.x() << "," << pixel.at.y();
+    }
+  }
+}
+
+// The button's and the combo box's outlines are drawn in the style's own greys, not tinted
+// from the window's pink: the pixels at the middle of each side are grey.
+TEST_F(MainWindowTest, ButtonAndComboOutlinesAreNotTintedPink) {
+  const QImage window = window_->grab().toImage();
+  const auto grey = [](const QColor& colour) {
+    return std::abs(colour.red() - colour.green()) <= 6 &&
+           std::abs(colour.blue() - colour.green()) <= 6;
+  };
+  for (const std::uint32_t id : {kButton1Id, kComboBox1Id}) {
+    const QRect control = Control(id)->geometry();
+    for (const QPoint at : {QPoint(control.center().x(), control.top()),
+                            QPoint(control.center().x(), control.bottom()),
+                            QPoint(control.left(), control.center().y()),
+                            QPoint(control.right(), control.center().y())}) {
+      const QColor colour = window.pixelColor(at);
+      EXPECT_TRUE(grey(colour)) << std::hex << id << std::dec << " at " << at.x() << "," << at.y()
+                                << ": " << colour.name().toStdString();
+    }
+  }
+}
+
 // Every text the window shows has a glyph in the font it is shown in; a missing CJK font
 // would show empty boxes.
 TEST_F(MainWindowTest, EveryShownTextHasGlyphs) {

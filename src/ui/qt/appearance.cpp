@@ -1,5 +1,7 @@
 #include "ui/qt/appearance.h"
 
+#include <QApplication>
+
 namespace quorvel {
 
 Qt::Alignment HorizontalAlignment(int stored) {
@@ -32,6 +34,12 @@ void SetColourRoles(QWidget* widget, std::initializer_list<QPalette::ColorRole> 
       palette.setColor(group, role, colour);
     }
   }
+  widget->setPalette(palette);
+}
+
+void UseStandardWindowColour(QWidget* widget) {
+  QPalette palette = widget->palette();
+  palette.setBrush(QPalette::Window, QApplication::palette().window());
   widget->setPalette(palette);
 }
 

@@ -18,4 +18,10 @@ Qt::Alignment VerticalAlignment(int stored);
 void SetColourRoles(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles,
                     const QColor& colour);
 
+// Gives the widget the application's window colour in every colour group. The style tints a
+// control's outline from the window colour, which the controls would otherwise take from
+// their window's background; the platform draws its controls in its own colours whatever the
+// window's background.
+void UseStandardWindowColour(QWidget* widget);
+
 }  // namespace quorvel

@@ -15,6 +15,7 @@ namespace {
 QWidget* Make(const LoadedControl& control, QWidget* window, const ClickReport& click) {
   auto* button = new CaptionButton(window);
   button->setFont(DefaultGuiFont());
+  UseStandardWindowColour(button);
   // Enter never presses a button of the window; only a click or Space does.
   button->setAutoDefault(false);
   button->setDefault(false);

@@ -25,6 +25,7 @@ void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number);
 QWidget* Make(const LoadedControl& control, QWidget* window, const ClickReport& /*click*/) {
   auto* box = new QComboBox(window);
   box->setFont(DefaultGuiFont());
+  UseStandardWindowColour(box);
   box->setItemDelegate(new ListLineDelegate(box));
   box->setInsertPolicy(QComboBox::NoInsert);
   PrepareControlWidget(box, control);

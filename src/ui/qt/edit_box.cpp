@@ -1,10 +1,10 @@
 #include "ui/qt/edit_box.h"
 
 #include <QFontMetrics>
-#include <QLineEdit>
 #include <algorithm>
 
 #include "ui/qt/appearance.h"
+#include "ui/qt/edit_box_widget.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/text.h"
 #include "ui/services/property_numbers.h"
@@ -12,8 +12,6 @@
 namespace quorvel {
 namespace {
 
-// The platform's three-dimensional edge is 2 pixels thick.
-constexpr int kEdgeThickness = 2;
 // Without a length limit of its own an edit box takes the platform's limit.
 constexpr int kPlatformTextLimit = 32767;
 
@@ -32,8 +30,9 @@ int IndexOfGbkOffset(const QString& text, int offset) {
 }
 
 QWidget* Make(const LoadedControl& control, QWidget* window, const ClickReport& /*click*/) {
-  auto* box = new QLineEdit(window);
+  auto* box = new EditBoxWidget(window);
   box->setFont(DefaultGuiFont());
+  UseStandardWindowColour(box);
   PrepareControlWidget(box, control);
   return box;
 }
@@ -45,24 +44,30 @@ void Place(QWidget* widget, const LoadedControl& control) {
 }
 
 void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
-  auto* box = static_cast<QLineEdit*>(widget);
+  auto* box = static_cast<EditBoxWidget*>(widget);
   switch (number) {
     case kEditBoxContent:
       box->setText(FromGbk(control.Text(number)));
       box->setCursorPosition(0);
       break;
     case kEditBoxBorder:
-      box->setFrame(control.Integer(number) != 0);
+      // 0 is no border; the description's boxes all have the sunken edge.
+      box->SetSunkenEdge(control.Integer(number) != 0);
       break;
     case kEditBoxTextColour:
       SetColourRoles(box, {QPalette::Text}, MakeColour(control.Integer(number)));
+      box->UpdateSelectionColours();
       break;
     case kEditBoxBackgroundColour:
       SetColourRoles(box, {QPalette::Base}, MakeColour(control.Integer(number)));
+      box->UpdateSelectionColours();
       break;
     case kEditBoxFont:
       box->setFont(MakeFont(control.FontAt(number)));
       Place(box, control);
+      break;
+    case kEditBoxHideSelection:
+      box->SetHideSelection(control.Integer(number) != 0);
       break;
     case kEditBoxMaximumLength: {
       const int limit = control.Integer(number);
@@ -98,7 +103,7 @@ void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
 
 std::optional<PropertyValue> ReadLive(const QWidget* widget, const LoadedControl& /*control*/,
                                       std::int32_t number) {
-  const auto* box = static_cast<const QLineEdit*>(widget);
+  const auto* box = static_cast<const EditBoxWidget*>(widget);
   switch (number) {
     case kEditBoxContent:
       return ToGbk(box->text());
@@ -119,7 +124,7 @@ std::optional<PropertyValue> ReadLive(const QWidget* widget, const LoadedControl
 const ControlKindBinding kEditBoxKind = {Make, Place, Apply, ReadLive};
 
 int MinimumEditHeight(const QFont& font) {
-  return QFontMetrics(font).height() + 2 * kEdgeThickness;
+  return QFontMetrics(font).height() + 2 * kSunkenEdgeWidth;
 }
 
 }  // namespace quorvel

@@ -1,4 +1,4 @@
-// The edit box kind (编辑框): a single-line QLineEdit.
+// The edit box kind (编辑框): a single-line EditBoxWidget.
 #pragma once
 
 #include <QFont>

@@ -5,7 +5,6 @@
 #include <QPalette>
 #include <QStringList>
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 #include "ui/qt/text.h"
@@ -22,38 +21,57 @@ bool Installed(const QString& family) {
 // "宋体" as GBK: the face name the descriptions store.
 QString SongFace() { return FromGbk("\xCB\xCE\xCC\xE5"); }
 
-QString ResolveFamily(const QString& face) {
-  if (face.isEmpty()) return ChineseFamily();
-  if (face == SongFace() || face.compare(QStringLiteral("SimSun"), Qt::CaseInsensitive) == 0) {
-    return ChineseFamily();
+bool IsSongFace(const QString& face) {
+  return face == SongFace() || face.compare(QStringLiteral("SimSun"), Qt::CaseInsensitive) == 0;
+}
+
+// The first installed family of `preferred`, else the first family that covers Simplified
+// Chinese, else the first of `preferred` for the font matcher to stand in for.
+QString FirstInstalled(const QStringList& preferred) {
+  for (const QString& candidate : preferred) {
+    if (Installed(candidate)) return candidate;
   }
-  return Installed(face) ? face : ChineseFamily();
+  const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+  return chinese.isEmpty() ? preferred.front() : chinese.front();
+}
+
+QString ResolveFamily(const QString& face) {
+  if (IsSongFace(face)) return SongFamily();
+  if (face.isEmpty() || !Installed(face)) return DefaultGuiFamily();
+  return face;
 }
 
 }  // namespace
 
-QString ChineseFamily() {
-  static const QString family = [] {
-    const std::array<QString, 7> preferred = {
-        SongFace(),
-        QStringLiteral("SimSun"),
-        QStringLiteral("WenQuanYi Micro Hei"),
-        QStringLiteral("Noto Sans CJK SC"),
-        QStringLiteral("Noto Serif CJK SC"),
-        QStringLiteral("AR PL UMing CN"),
-        QStringLiteral("Droid Sans Fallback"),
-    };
-    for (const QString& candidate : preferred) {
-      if (Installed(candidate)) return candidate;
-    }
-    const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
-    return chinese.isEmpty() ? SongFace() : chinese.front();
-  }();
+QString SongFamily() {
+  static const QString family = FirstInstalled({
+      SongFace(),
+      QStringLiteral("SimSun"),
+      QStringLiteral("AR PL SungtiL GB"),
+      QStringLiteral("AR PL UMing CN"),
+      QStringLiteral("Noto Serif CJK SC"),
+      QStringLiteral("WenQuanYi Micro Hei"),
+      QStringLiteral("Noto Sans CJK SC"),
+      QStringLiteral("Droid Sans Fallback"),
+  });
+  return family;
+}
+
+QString DefaultGuiFamily() {
+  static const QString family = FirstInstalled({
+      SongFace(),
+      QStringLiteral("SimSun"),
+      QStringLiteral("WenQuanYi Micro Hei"),
+      QStringLiteral("Noto Sans CJK SC"),
+      QStringLiteral("Noto Serif CJK SC"),
+      QStringLiteral("AR PL UMing CN"),
+      QStringLiteral("Droid Sans Fallback"),
+  });
   return family;
 }
 
 QFont DefaultGuiFont() {
-  QFont font(ChineseFamily());
+  QFont font(DefaultGuiFamily());
   font.setPixelSize(kDefaultGuiPixelSize);
   font.setWeight(QFont::Normal);
   return font;

@@ -1,6 +1,7 @@
-// Fonts for the Qt binding. The system's typeface is "宋体" (SimSun); where it is missing an
-// installed typeface that shows Chinese text takes its place at the same pixel height and
-// weight.
+// Fonts for the Qt binding. The stored fonts name "宋体" (SimSun), a Song (Ming) face; where
+// it is missing an installed Song face takes its place at the same pixel height and weight,
+// and a sans face that shows Chinese text only when no Song face is installed. The controls
+// without a stored font take the platform's default GUI font, chosen on its own.
 #pragma once
 
 #include <QColor>
@@ -12,11 +13,15 @@
 
 namespace quorvel {
 
-// The installed family that stands for "宋体": SimSun itself if present, else a typeface
-// covering Simplified Chinese (WenQuanYi Micro Hei preferred).
-QString ChineseFamily();
+// The installed family that stands for "宋体": SimSun itself if present, else AR PL SungtiL
+// GB, AR PL UMing CN or Noto Serif CJK SC, else a sans face covering Simplified Chinese.
+QString SongFamily();
 
-// The platform's default GUI font: the Chinese family at 12 pixels, normal weight.
+// The family of the default GUI font: SimSun if present, else a sans face covering
+// Simplified Chinese (WenQuanYi Micro Hei preferred).
+QString DefaultGuiFamily();
+
+// The platform's default GUI font: its family at 12 pixels, normal weight.
 QFont DefaultGuiFont();
 
 // The font a stored font stands for; none gives the default GUI font.

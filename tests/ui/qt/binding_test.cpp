@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -70,7 +71,6 @@ TEST_F(QtBindingTest, EditBoxIsNeverLowerThanItsTextAndEdges) {
   EXPECT_EQ(box->height(), MinimumEditHeight(box->font()));
   EXPECT_GT(box->height(), 5);
   EXPECT_EQ(Control(kSecondEditId)->height(), 30) << "a stored height above the rule stays";
-  EXPECT_TRUE(static_cast<QLineEdit*>(Control(kSecondEditId))->hasFrame());
 }
 
 TEST_F(QtBindingTest, ComboSelectionIsClampedWhenCreated) {
@@ -140,18 +140,24 @@ TEST_F(QtBindingTest, LabelShowsAmpersandAsItIs) {
   EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
 }
 
-TEST(QtFonts, SongFaceFallsBackToAnInstalledChineseFamily) {
-  const QString family = ChineseFamily();
-  EXPECT_TRUE(QFontDatabase::families().contains(family)) << family.toStdString();
+// "宋体" stands in with a Song (Ming) face, which scripts/setup.sh installs; the default GUI
+// font is chosen on its own.
+TEST(QtFonts, SongFaceStandsInWithAnInstalledSongFace) {
+  const QStringList song_faces = {QStringLiteral("AR PL SungtiL GB"),
+                                  QStringLiteral("AR PL UMing CN"),
+                                  QStringLiteral("Noto Serif CJK SC")};
+  const QString family = SongFamily();
+  EXPECT_TRUE(song_faces.contains(family)) << family.toStdString();
   Font song;
   song.face_gbk = "\xCB\xCE\xCC\xE5";  // 宋体
   song.height = 35;
   song.weight = 700;
   const QFont made = MakeFont(song);
-  EXPECT_EQ(made.family(), family);
+  EXPECT_EQ(QFontInfo(made).family(), family) << "the face the font matcher really took";
   EXPECT_EQ(made.pixelSize(), 35);
   EXPECT_EQ(made.weight(), QFont::Bold);
   EXPECT_TRUE(QFontMetrics(made).inFontUcs4(0x8BA1));  // 计
+  EXPECT_EQ(DefaultGuiFont().family(), DefaultGuiFamily());
   EXPECT_EQ(DefaultGuiFont().pixelSize(), 12);
 }
 
