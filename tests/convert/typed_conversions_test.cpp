@@ -12,6 +12,7 @@
 
 #include "convert/typed_value.h"
 #include "runtime/value_memory.h"
+#include "tests/runtime/run_time_error_status.h"
 
 namespace quorvel {
 namespace {
@@ -29,7 +30,8 @@ TEST(TextToNumberTest, TypedValueCarriesTheTextsReference) {
 
 TEST(TextToNumberDeathTest, ADoubleInsteadOfATextIsARunTimeError) {
   const TypedValue number{0, 0, kDoubleTypeMark};
-  EXPECT_EXIT(TextToNumber(number), testing::ExitedWithCode(255), "80000601");
+  EXPECT_EXIT(TextToNumber(number),
+              testing::ExitedWithCode(test_fixtures::kObservedRunTimeErrorStatus), "80000601");
 }
 
 TEST(NumberToTextTest, HandsOutANewTextThatTheCallerReleases) {
@@ -54,7 +56,8 @@ TEST(NumberToTextTest, TakesTheNumberAsATypedValue) {
 }
 
 TEST(NumberToTextDeathTest, RefusesAValueMarkedAsText) {
-  EXPECT_EXIT(NumberToText(TypedValue{0, 0, kTextTypeMark}), testing::ExitedWithCode(255),
+  EXPECT_EXIT(NumberToText(TypedValue{0, 0, kTextTypeMark}),
+              testing::ExitedWithCode(test_fixtures::kObservedRunTimeErrorStatus),
               "type mark 0x80000004 is not that of a double-precision number");
 }
 

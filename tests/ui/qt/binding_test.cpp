@@ -19,6 +19,7 @@
 
 #include "runtime/run_time_error.h"
 #include "runtime/value_memory.h"
+#include "tests/runtime/run_time_error_status.h"
 #include "tests/ui/qt/qt_test_support.h"
 #include "tests/ui/services/test_description.h"
 #include "ui/qt/edit_box.h"
@@ -183,7 +184,7 @@ TEST(QtErrorBox, ShownThenTheProcessEndsWith255) {
         });
         Services().ReadProperty(0x52019999, 1, kLeft, kWholeValue);
       },
-      ::testing::ExitedWithCode(255),
+      ::testing::ExitedWithCode(test_fixtures::kObservedRunTimeErrorStatus),
       "box shown: 运行时出错!\n\n错误信息：未载入欲访问窗口组件所在的窗口\n");
 }
 
@@ -218,7 +219,7 @@ TEST_F(QtBindingTest, ExceptionUnderAClickBecomesTheRunTimeError) {
           QTest::mouseClick(Control(kButtonId), Qt::LeftButton);
           std::fputs("the click returned\n", stderr);
         },
-        ::testing::ExitedWithCode(255),
+        ::testing::ExitedWithCode(test_fixtures::kObservedRunTimeErrorStatus),
         std::string("<box>运行时出错!\r\n\r\n错误信息：") + c.message + "\r\n</box>");
   }
 }

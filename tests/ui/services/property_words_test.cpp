@@ -12,6 +12,7 @@
 
 #include "runtime/run_time_error.h"
 #include "runtime/value_memory.h"
+#include "tests/runtime/run_time_error_status.h"
 #include "tests/ui/services/error_box_capture.h"
 #include "ui/services/services_messages.h"
 
@@ -176,7 +177,7 @@ TEST(PropertyWords, WrongMemberIsARunTimeError) {
             PropertyFromWord(c.value, c.member, 1);
           }
         },
-        ::testing::ExitedWithCode(255),
+        ::testing::ExitedWithCode(test_fixtures::kObservedRunTimeErrorStatus),
         test_fixtures::BoxPattern(messages::MissingMember(c.member)));
   }
 }

@@ -12,6 +12,7 @@
 
 #include "runtime/run_time_error.h"
 #include "runtime/value_memory.h"
+#include "tests/runtime/run_time_error_status.h"
 #include "tests/ui/services/error_box_capture.h"
 #include "tests/ui/services/test_description.h"
 #include "ui/services/gbk.h"
@@ -645,7 +646,8 @@ TEST_F(ServicesTest, EveryFailureIsARunTimeErrorEndingWith255) {
           Services().RegisterExitRoutine(PrintExitRoutine);
           error.action(binding_, program_);
         },
-        ::testing::ExitedWithCode(255), "^" + BoxPattern(error.message_gbk) + "$");
+        ::testing::ExitedWithCode(test_fixtures::kObservedRunTimeErrorStatus),
+        "^" + BoxPattern(error.message_gbk) + "$");
   }
 }
 
