@@ -1,0 +1,129 @@
+// TextToNumber takes exact shortcuts for numbers with few significant digits and a small power
+// of ten; TextToNumberFull runs the plain sequence with the extended arithmetic. Both must give
+// the same bits for every text.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "convert/text_to_number.h"
+
+namespace quorvel {
+namespace {
+
+std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+void ExpectSameBits(const std::string& text) {
+  ASSERT_EQ(Bits(TextToNumber(text.c_str())), Bits(TextToNumberFull(text.c_str()))) << text;
+}
+
+struct BoundaryCase {
+  const char* text;
+  std::uint64_t bits;  // the nearest double, a tie going toward zero
+};
+
+// Around the edges of each shortcut: N × 5^P at and just above 2^53, P at 22 and 23, -8 and
+// -9, N around 10^15 and 2^53, whole numbers at 10^13 and 2^53, and halfway cases that the
+// shortcuts must leave to the full procedure.
+TEST(TextToNumberFastPathTest, BoundaryCasesMatchTheFullProcedureAndTheNearestDouble) {
+  const auto kCases = std::to_array<BoundaryCase>({
+      {"3e22", 0x449969368974C05B},
+      {"4e22", 0x44A0F0CF064DD592},
+      {"1e22", 0x4480F0CF064DD592},
+      {"1e23", 0x44B52D02C7E14AF6},
+      {"7e22", 0x44ADA56A4B0835BF},
+      {"1801439850948198e1", 0x434FFFFFFFFFFFFE},
+      {"1801439850948199e1", 0x4350000000000001},
+      {"360287970189639e2", 0x435FFFFFFFFFFFEF},
+      {"360287970189641e2", 0x4360000000000010},
+      {"999999999999999e-8", 0x416312CFFFFFFFFB},
+      {"1000000000000001e-8", 0x416312D000000005},
+      {"999999999999999e-1", 0x42D6BCC41E8FFFFA},
+      {"100000000000000.1", 0x42D6BCC41E900006},
+      {"12345678e-8", 0x3FBF9ADD1091C895},
+      {"12345678e-9", 0x3F8948B0DA0E3A11},
+      {"9007199254740992e-8", 0x4195798EE2308C3A},
+      {"9007199254740993e-8", 0x4195798EE2308C3B},
+      {"1e-8", 0x3E45798EE2308C3A},
+      {"1e-9", 0x3E112E0BE826D695},
+      {"3e-8", 0x3E601B2B29A4692B},
+      {"9999999999999", 0x42A2309CE53FFE00},
+      {"10000000000000", 0x42A2309CE5400000},
+      {"10000000000001", 0x42A2309CE5400200},
+      {"9007199254740991", 0x433FFFFFFFFFFFFF},
+      {"9007199254740992", 0x4340000000000000},
+      {"9007199254740993", 0x4340000000000000},
+      {"9007199254740995", 0x4340000000000001},
+      {"9.007199254740993e15", 0x4340000000000000},
+      {"1.8014398509481991e16", 0x4350000000000002},
+      {"0.5", 0x3FE0000000000000},
+      {"12.5", 0x4029000000000000},
+      {"-3.25", 0xC00A000000000000},
+      {"0.1", 0x3FB999999999999A},
+      {"0.3", 0x3FD3333333333333},
+      {"123456.789", 0x40FE240C9FBE76C9},
+      {"-0.00000001", 0xBE45798EE2308C3A},
+      {"1234.56", 0x40934A3D70A3D70A},
+      {"-9999.99", 0xC0C387FEB851EB85},
+      {"10e-1", 0x3FF0000000000000},
+      {"100e-2", 0x3FF0000000000000},
+      {"1000000000000000000", 0x43ABC16D674EC800},
+      {"123456789012345678901234", 0x44BA249B1F10A06D},
+      {"4.35e-6", 0x3ED23EC6E52C3F23},
+      {"2.2250738585072012e-308", 0x0010000000000000},
+  });
+  for (const BoundaryCase& c : kCases) {
+    EXPECT_EQ(Bits(TextToNumber(c.text)), c.bits) << c.text;
+    EXPECT_EQ(Bits(TextToNumberFull(c.text)), c.bits) << c.text;
+  }
+}
+
+std::string RandomDigits(std::mt19937_64& random, int count) {
+  std::string digits;
+  for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + random() % 10);
+  return digits;
+}
+
+// 1 to 20 digits with a point somewhere and an exponent from -30 to 30: every shortcut and
+// every way out of them, with trailing zeros and leading zeros.
+TEST(TextToNumberFastPathTest, AgreesWithTheFullProcedureOnRandomShortNumbers) {
+  std::mt19937_64 random(21);
+  for (int i = 0; i < 400000; ++i) {
+    std::string text = random() % 4 == 0 ? "-" : "";
+    std::string digits = RandomDigits(random, 1 + static_cast<int>(random() % 20));
+    if (random() % 4 == 0) digits.append(random() % 8, '0');
+    const std::size_t point = random() % (digits.size() + 1);
+    if (random() % 2 == 0) digits.insert(point, ".");
+    text += digits;
+    if (random() % 2 == 0) {
+      text += 'e';
+      text += std::to_string(static_cast<int>(random() % 61) - 30);
+    }
+    ExpectSameBits(text);
+  }
+}
+
+// N × 5^P near 2^53 and N / 10^k near halfway points: N from just below 2^53 / 5^P upwards,
+// and N next to the halfway points of N / 10^k.
+TEST(TextToNumberFastPathTest, AgreesWithTheFullProcedureNearTheLimitsOfEachShortcut) {
+  std::mt19937_64 random(22);
+  std::uint64_t power_of_five = 1;
+  for (int p = 0; p <= 23; ++p, power_of_five *= 5) {
+    const std::uint64_t limit = (std::uint64_t{1} << 53) / power_of_five;
+    for (std::uint64_t n = limit > 50 ? limit - 50 : 1; n <= limit + 50; ++n) {
+      ExpectSameBits(std::to_string(n) + "e" + std::to_string(p));
+      ExpectSameBits(std::to_string(n) + "e-" + std::to_string(p % 10));
+    }
+  }
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t n = 1 + (random() >> (11 + random() % 50));
+    const int k = 1 + static_cast<int>(random() % 9);
+    ExpectSameBits(std::to_string(n) + "e-" + std::to_string(k));
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
