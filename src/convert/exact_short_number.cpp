@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "convert/nearest_far_from_halfway.h"
 #include "numeric/ieee_double.h"
 #include "numeric/uint128.h"
 
@@ -148,6 +149,9 @@ double NearestQuotient(bool negative, std::uint64_t n_value, std::int64_t k) {
 //   below 2^E and 2^(E-52) above 2^(E+1), farther still. And |y - q| < 2^-75.8 q < 2^(E - 74.8).
 // So y rounds to the double nearest to q, which NearestQuotient computes without the extended
 // product; q is never a halfway point, so no tie rule enters.
+//
+// Every other number of at most 19 significant digits goes to NearestFarFromHalfway, which
+// takes it when it lies far from a halfway point and leaves the rest to the full procedure.
 std::optional<double> ExactShortNumber(const ScannedNumber& number) {
   const int significant = number.significant_count;
   if (significant == 0 || significant > kDigitsIn64Bits ||
@@ -155,17 +159,18 @@ std::optional<double> ExactShortNumber(const ScannedNumber& number) {
     return std::nullopt;
   }
   const std::uint64_t n = number.significant_value;
-  if (n > kTwoToThe53) return std::nullopt;
   const std::int64_t p = number.adjustment + (number.digit_count - significant) +
                          (number.exponent_negative ? -number.exponent : number.exponent);
-  if (p == 0) return ExactDouble(number.negative, n, 0);
-  if (p > 0 && p <= kLargestExactPower &&
-      n <= kLargestFactorOfFivePowers[static_cast<std::size_t>(p)]) {
-    return ExactDouble(number.negative, n * kPowersOfFive[static_cast<std::size_t>(p)],
-                       static_cast<std::int32_t>(p));
+  if (n <= kTwoToThe53) {
+    if (p == 0) return ExactDouble(number.negative, n, 0);
+    if (p > 0 && p <= kLargestExactPower &&
+        n <= kLargestFactorOfFivePowers[static_cast<std::size_t>(p)]) {
+      return ExactDouble(number.negative, n * kPowersOfFive[static_cast<std::size_t>(p)],
+                         static_cast<std::int32_t>(p));
+    }
+    if (p < 0 && p >= -kLargestReciprocalPower) return NearestQuotient(number.negative, n, -p);
   }
-  if (p < 0 && p >= -kLargestReciprocalPower) return NearestQuotient(number.negative, n, -p);
-  return std::nullopt;
+  return NearestFarFromHalfway(number.negative, n, p);
 }
 
 }  // namespace quorvel

@@ -1,6 +1,7 @@
-// Shortcuts for the value of a scanned number with few significant digits and a small power of
-// ten, where the result of the fixed procedure is provably the nearest double and is computed
-// directly on integers (the reasoning stands above each case in exact_short_number.cpp).
+// Shortcuts for the value of a scanned number of at most 19 significant digits, where the result
+// of the fixed procedure is provably the nearest double and is computed directly on integers:
+// exactly for few digits and a small power of ten, from a 128-bit product elsewhere when it lies
+// far from a halfway point (the reasoning stands above each case).
 #pragma once
 
 #include <optional>

@@ -125,5 +125,70 @@ TEST(TextToNumberFastPathTest, AgreesWithTheFullProcedureNearTheLimitsOfEachShor
   }
 }
 
+// 1 to 25 digits over the whole range of doubles and beyond it: the 128-bit product, its limits
+// near the subnormal and overflow ends, and the numbers it leaves to the full procedure.
+TEST(TextToNumberFastPathTest, AgreesWithTheFullProcedureOverTheWholeExponentRange) {
+  std::mt19937_64 random(23);
+  for (int i = 0; i < 400000; ++i) {
+    const std::string digits = RandomDigits(random, 1 + static_cast<int>(random() % 25));
+    std::string text = random() % 2 == 0 ? "-" : "";
+    text += digits.substr(0, 1) + "." + digits.substr(1) + "e";
+    text += std::to_string(static_cast<int>(random() % 681) - 360);
+    ExpectSameBits(text);
+  }
+}
+
+// Halfway points between doubles written out exactly (integers from 2^53 to 2^63 and binary
+// fractions of up to 19 digits), and their neighbours in the last digit: the 128-bit product
+// must leave each tie to the full procedure.
+TEST(TextToNumberFastPathTest, AgreesWithTheFullProcedureAtHalfwayPoints) {
+  std::mt19937_64 random(24);
+  for (int i = 0; i < 100000; ++i) {
+    const int shift = static_cast<int>(random() % 11);
+    const std::uint64_t significand = (std::uint64_t{1} << 52) | (random() >> 12);
+    const std::uint64_t midpoint = ((2 * significand + 1) << shift);
+    for (const std::uint64_t n : {midpoint - 1, midpoint, midpoint + 1}) {
+      ExpectSameBits(std::to_string(n));
+      ExpectSameBits(std::to_string(n) + "e-" + std::to_string(1 + random() % 30));
+    }
+    // m / 2^k with m odd has exactly k decimal places: 5^k m / 10^k.
+    const int places = 1 + static_cast<int>(random() % 8);
+    std::uint64_t five_to_places = 1;
+    for (int k = 0; k < places; ++k) five_to_places *= 5;
+    const std::uint64_t odd = (random() >> 40) | 1;
+    ExpectSameBits(std::to_string(odd * five_to_places) + "e-" + std::to_string(places));
+  }
+}
+
+// 19-digit decimals within a relative 2^-73 of a halfway point, none exactly on it (found with
+// exact rational arithmetic from random halfway points): there the extended arithmetic's own error
+// decides the result, so the 128-bit product must leave them to the full procedure.
+TEST(TextToNumberFastPathTest, AgreesWithTheFullProcedureVeryNearHalfwayPoints) {
+  const auto kTexts = std::to_array<const char*>(
+      {"5422601541200783250e-290", "5869688824718388658e-293", "6052311297241225373e-12",
+       "9604389171353943054e53",   "9446299441758310246e-199", "1235498050400635618e-21",
+       "9651242624153494515e-213", "8946572471184672730e127",  "5217592962386819183e281",
+       "4125129410602407206e-63",  "9121579567917531453e-289", "5230674973988229125e207",
+       "3989612419812965326e19",   "6453151017814829709e-217", "2465640605105030181e50",
+       "1335586635758023714e136",  "5361025454329927267e214",  "2498333582204923454e213",
+       "1376638246665025635e255",  "8115635138154499528e227",  "6613149580241899789e-205",
+       "9712284782117732391e245",  "8373483574910532197e-88",  "2436040091986694957e197",
+       "7174099437284147962e-194", "8350599220899106342e-240", "9338525182395325414e-305",
+       "5770503692758158765e-203", "6446481496581279449e87",   "8531247666832607002e220",
+       "3182169075511002495e-271", "7894351226370085973e-189", "4896212251545503505e-127",
+       "3614011419628773529e43",   "5082181857471490380e173",  "6695540982419603363e272",
+       "4782379863925663571e212",  "8823639047740227464e31",   "8319122816966023042e143",
+       "6746656824829973067e-233", "1993386475194211700e-12",  "2270766440683684199e-38",
+       "9687255883651492946e153",  "2254171247082139548e-87",  "1667984394249871968e-97",
+       "4918622062678024462e199",  "8300597711412266657e268",  "4327886316517878742e121",
+       "7660329101906778519e-279", "3352683296712502007e-235", "4957428243628627669e88",
+       "3121755629929184522e-221", "7562636127592269525e-236", "5312874071803378528e-26",
+       "6108700227571013804e-177", "3640204449400582431e69",   "9779072389733485797e-46",
+       "6286656552172262846e129",  "4050596260122598199e-251", "4362088583288038615e190"});
+  for (const char* text : kTexts) {
+    ExpectSameBits(text);
+  }
+}
+
 }  // namespace
 }  // namespace quorvel
