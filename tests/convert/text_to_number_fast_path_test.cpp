@@ -160,7 +160,8 @@ TEST(TextToNumberFastPathTest, AgreesWithTheFullProcedureAtHalfwayPoints) {
   }
 }
 
-// 19-digit decimals within a relative 2^-73 of a halfway point, none exactly on it (found with
+// 19-digit decimals within a relative 2^-73 of a halfway point (the last 24 within 2^-77), none
+// exactly on it (found with
 // exact rational arithmetic from random halfway points): there the extended arithmetic's own error
 // decides the result, so the 128-bit product must leave them to the full procedure.
 TEST(TextToNumberFastPathTest, AgreesWithTheFullProcedureVeryNearHalfwayPoints) {
@@ -184,7 +185,15 @@ TEST(TextToNumberFastPathTest, AgreesWithTheFullProcedureVeryNearHalfwayPoints) 
        "7660329101906778519e-279", "3352683296712502007e-235", "4957428243628627669e88",
        "3121755629929184522e-221", "7562636127592269525e-236", "5312874071803378528e-26",
        "6108700227571013804e-177", "3640204449400582431e69",   "9779072389733485797e-46",
-       "6286656552172262846e129",  "4050596260122598199e-251", "4362088583288038615e190"});
+       "6286656552172262846e129",  "4050596260122598199e-251", "4362088583288038615e190",
+       "3352683296712502007e-235", "8352035549005454478e26",   "5785264726955205314e282",
+       "9408879658633811835e129",  "3662114524966685538e-74",  "3118798670211082994e178",
+       "9341714170325653481e-230", "6527639959294824174e58",   "5011391520670673283e-19",
+       "5974965714010297882e106",  "2005070792359075540e-263", "6987672244327722971e-34",
+       "9724949685177800827e122",  "6649623959189952045e37",   "8177508385431739027e76",
+       "4591661154868805195e-86",  "9061107840476773718e102",  "6281029175194547350e219",
+       "8180092832576913193e-236", "6473220024139845993e-29",  "8039243792515562641e-136",
+       "6414184602755719595e-318", "6955337992833411371e-164", "9426867507963251577e12"});
   for (const char* text : kTexts) {
     ExpectSameBits(text);
   }
