@@ -17,22 +17,18 @@ constexpr int kDigitsIn64Bits = 19;
 constexpr std::int64_t kLargestExactPower = 22;
 constexpr std::int64_t kLargestReciprocalPower = 8;
 
-// floor(2^53 / 5^p) for p = 0 to 22: N × 5^p <= 2^53 exactly when N is at most this.
-constexpr std::array<std::uint64_t, kLargestExactPower + 1> kLargestFactorOfFivePowers = [] {
-  std::array<std::uint64_t, kLargestExactPower + 1> largest{};
-  std::uint64_t power_of_five = 1;
-  for (std::size_t p = 0; p < largest.size(); ++p) {
-    largest[p] = kTwoToThe53 / power_of_five;
-    power_of_five *= 5;
-  }
-  return largest;
-}();
-
 constexpr std::array<std::uint64_t, kLargestExactPower + 1> kPowersOfFive = [] {
   std::array<std::uint64_t, kLargestExactPower + 1> powers{};
   powers[0] = 1;
   for (std::size_t p = 1; p < powers.size(); ++p) powers[p] = powers[p - 1] * 5;
   return powers;
+}();
+
+// floor(2^53 / 5^p) for p = 0 to 22: N × 5^p <= 2^53 exactly when N is at most this.
+constexpr std::array<std::uint64_t, kLargestExactPower + 1> kLargestFactorOfFivePowers = [] {
+  std::array<std::uint64_t, kLargestExactPower + 1> largest{};
+  for (std::size_t p = 0; p < largest.size(); ++p) largest[p] = kTwoToThe53 / kPowersOfFive[p];
+  return largest;
 }();
 
 // R_k = floor(2^s_k / 10^k) with s_k = 127 + (the bit length of 10^k), so that
