@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "convert/nearest_far_from_halfway.h"
+#include "convert/number_from_scan.h"
 #include "numeric/ieee_double.h"
 #include "numeric/uint128.h"
 
@@ -146,13 +147,20 @@ double NearestQuotient(bool negative, std::uint64_t n_value, std::int64_t k) {
 // So y rounds to the double nearest to q, which NearestQuotient computes without the extended
 // product; q is never a halfway point, so no tie rule enters.
 //
-// Every other number of at most 19 significant digits goes to NearestFarFromHalfway, which
-// takes it when it lies far from a halfway point and leaves the rest to the full procedure.
+// Every other number goes to NearestFarFromHalfway, which takes it when it lies far from a
+// halfway point and leaves the rest to the full procedure: with at most 19 significant digits
+// as N itself, with more (N up to 10^24, from IntegerOfDigits as NumberFromScan forms it) as
+// the top 64 bits of N that the scaling keeps, except for P = 0, where no bit is cleared.
 std::optional<double> ExactShortNumber(const ScannedNumber& number) {
   const int significant = number.significant_count;
-  if (significant == 0 || significant > kDigitsIn64Bits ||
-      number.digit_count == ScannedNumber::kMaxDigits) {
-    return std::nullopt;
+  if (significant == 0) return std::nullopt;
+  if (significant > kDigitsIn64Bits || number.digit_count == ScannedNumber::kMaxDigits) {
+    const IntegerAndPower integer = IntegerOfDigits(number);
+    if (integer.p == 0) return std::nullopt;
+    const int length = 128 - CountLeadingZeros(integer.n);
+    const int cleared = length > 64 ? length - 64 : 0;
+    return NearestFarFromHalfway(number.negative, static_cast<std::uint64_t>(integer.n >> cleared),
+                                 cleared, integer.p);
   }
   const std::uint64_t n = number.significant_value;
   const std::int64_t p = number.adjustment + (number.digit_count - significant) +
@@ -166,7 +174,7 @@ std::optional<double> ExactShortNumber(const ScannedNumber& number) {
     }
     if (p < 0 && p >= -kLargestReciprocalPower) return NearestQuotient(number.negative, n, -p);
   }
-  return NearestFarFromHalfway(number.negative, n, p);
+  return NearestFarFromHalfway(number.negative, n, 0, p);
 }
 
 }  // namespace quorvel

@@ -28,12 +28,6 @@ constexpr std::uint64_t kTwoToThe53 = std::uint64_t{1} << 53;
 constexpr std::int32_t kSmallestExponent = -1021;
 constexpr std::int32_t kInfiniteExponent = 1024;
 
-int LeadingZeros(Uint128 value) {
-  const auto high = static_cast<std::uint64_t>(value >> 64);
-  return high != 0 ? std::countl_zero(high)
-                   : 64 + std::countl_zero(static_cast<std::uint64_t>(value));
-}
-
 // floor(a × b / 2^128), exactly, from four 64 × 64-bit products.
 Uint128 HighProduct(Uint128 a, Uint128 b) {
   const auto a_low = static_cast<std::uint64_t>(a);
@@ -50,28 +44,32 @@ Uint128 HighProduct(Uint128 a, Uint128 b) {
 
 }  // namespace
 
-// x = N × 10^P exactly, N < 2^64. The fixed procedure scales the 80-bit N (exact: N has at most
-// 64 bits, so clearing the low 16 of 80 changes nothing) by one table factor per non-zero octal
-// digit of |P|: at most three for |P| <= 511. Each product is its exact counterpart times
-// (1 + d), |d| < 2^-75.8 (see the bound in exact_short_number.cpp: the limb products left out,
-// 2^-75.99; the rounding to 80 bits, 2^-80; the factor's own rounding, 2^-80). So the
-// procedure's value y = x (1 + D) with |D| < (1 + 2^-75.8)^3 - 1 < 2^-74.2, and RoundToDouble
-// gives the double nearest to y when y is in the normal range and not a halfway point; a value
-// past the largest double's upper halfway point becomes infinity, as it does here.
+// x = M × 2^t × 10^P exactly, M < 2^64: the value the fixed procedure scales, which is N itself
+// when N has at most 64 bits and otherwise N with all but its top 64 bits cleared (NumberFromScan
+// clears the low 16 of the 80 significand bits). The procedure scales it exactly as it is (for
+// P = 0 it would round N's whole 80 bits, which the callers do not pass here) by one table
+// factor per non-zero octal digit of |P|: at most three for |P| <= 511. Each product is its exact
+// counterpart times (1 + d), |d| < 2^-75.8 (see the bound in exact_short_number.cpp: the limb
+// products left out, 2^-75.99; the rounding to 80 bits, 2^-80; the factor's own rounding, 2^-80).
+// So the procedure's value y = x (1 + D) with |D| < (1 + 2^-75.8)^3 - 1 < 2^-74.2, and
+// RoundToDouble gives the double nearest to y when y is in the normal range and not a halfway
+// point; a value past the largest double's upper halfway point becomes infinity, as it does here.
 //
-// Here x is approximated by z: P = 16 q + r with 0 <= r < 16, a = N × 10^r (exact, below
+// Here x is approximated by z: P = 16 q + r with 0 <= r < 16, a = M × 10^r (exact, below
 // 2^114), a' = a shifted up until bit 127 is its top bit, and z = floor(a' T / 2^128) for the
 // cut power T of 10^(16 q) (relative error below 2^-127), shifted up once more if its bit 127 is
-// 0. z × 2^(E - 127) equals x times (1 + r'), |r'| < 2^-125.4 (the cut of T, and the floor of a
-// value of at least 2^126); E = floor(log2 of that value).
+// 0. z × 2^(E - 127) × 2^t equals x times (1 + r'), |r'| < 2^-125.4 (the cut of T, and the floor of
+// a value of at least 2^126); E = floor(log2 of that value).
 //
 // In units of 2^(E - 127), |y - z| < (2^-74.2 + 2^-125.4) × 2^128 < 2^54. The halfway points
 // inside [2^E, 2^(E+1)] sit where z's low 75 bits would be exactly 2^74; the one below 2^E is
 // 2^73 units below it and the one above 2^(E+1) 2^75 units above it. When z's low 75 bits are
 // farther than 2^55 from 2^74, no halfway point lies between y and z, so the double nearest to
 // y, RoundToDouble's result, is the double nearest to z: its top 53 bits, plus one when the
-// low 75 bits are above 2^74. E >= -1021 keeps y within the normal range.
-std::optional<double> NearestFarFromHalfway(bool negative, std::uint64_t n, std::int64_t p) {
+// low 75 bits are above 2^74. E >= -1021 keeps y within the normal range. (The factor 2^t only
+// moves E.)
+std::optional<double> NearestFarFromHalfway(bool negative, std::uint64_t m, std::int32_t t,
+                                            std::int64_t p) {
   if (p < kSmallestWidePower || p > kLargestWidePower) return std::nullopt;
   const auto power = static_cast<int>(p);
   // Division rounding toward minus infinity, so that r is never negative.
@@ -79,12 +77,12 @@ std::optional<double> NearestFarFromHalfway(bool negative, std::uint64_t n, std:
   const int r = power - q * kWidePowerStep;
   const WidePowerOfTen& wide = WidePowerOfTenFor(q);
 
-  const Uint128 a = Uint128{n} * kSmallPowersOfTen[static_cast<std::size_t>(r)];
-  const int a_shift = LeadingZeros(a);
+  const Uint128 a = Uint128{m} * kSmallPowersOfTen[static_cast<std::size_t>(r)];
+  const int a_shift = CountLeadingZeros(a);
   Uint128 z = HighProduct(a << a_shift, wide.significand);
   const int z_shift = static_cast<int>(z >> 127) == 0 ? 1 : 0;
   z <<= z_shift;
-  std::int32_t exponent = 255 - a_shift + wide.exponent - z_shift;
+  std::int32_t exponent = 255 - a_shift + wide.exponent - z_shift + t;
   if (exponent < kSmallestExponent) return std::nullopt;
 
   const Uint128 dropped = z & kDroppedMask;

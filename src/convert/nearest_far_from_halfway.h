@@ -11,9 +11,11 @@ namespace quorvel {
 inline constexpr std::int64_t kSmallestWidePower = -350;
 inline constexpr std::int64_t kLargestWidePower = 310;
 
-// What NumberFromScan gives for N (1 <= N < 2^64, its digits with the trailing zeros removed,
-// at most 19 of them) and P, when N × 10^P lies far enough from a halfway point and within the
-// normal range or above it; nothing otherwise (also for P outside -350 to 310).
-std::optional<double> NearestFarFromHalfway(bool negative, std::uint64_t n, std::int64_t p);
+// What NumberFromScan gives when the value its scaling starts from is M × 2^t (1 <= M < 2^64,
+// t >= 0) and the power of ten is P, provided M × 2^t × 10^P lies far enough from a halfway
+// point and within the normal range or above it; nothing otherwise (also for P outside -350 to
+// 310).
+std::optional<double> NearestFarFromHalfway(bool negative, std::uint64_t m, std::int32_t t,
+                                            std::int64_t p);
 
 }  // namespace quorvel
