@@ -135,10 +135,11 @@ double NearestQuotient(bool negative, std::uint64_t n_value, std::int64_t k) {
 // below 2^32 at bits 0, 16, 32 and 48, less than 2^82 (1 + 2^-16), against an exact product of
 // at least 2^158 (-2^-75.99 relative at most); the rounding of the normalised accumulator to 80
 // bits moves it by at most 2^15 of at least 2^95 (2^-80), and the factor is 10^-k rounded to 80
-// bits (2^-80). RoundToDouble then gives the double nearest to that product y (away from a
+// bits (2^-80). q >= 10^-8 lies far inside the normal range, and so does y. RoundToDouble
+// then gives the double nearest to that product y (away from a
 // halfway point it rounds to nearest, and a carry into the next binade is still the nearest).
 // It is also the double nearest to q when no halfway point lies between y and q:
-//   Let E = floor(log2 q); q < 2^53 / 10, so E <= 49 - 3.32 (k - 1) and F = 53 - E > k. A
+//   Let E = floor(log2 q); q <= 2^53 / 10^k, so E <= 53 - 3.32 k and F = 53 - E > k. A
 //   halfway point within [2^E, 2^(E+1)] is h = (2 j + 1) / 2^F for an integer j, and
 //   q - h = (N 2^F - (2 j + 1) 10^k) / (10^k 2^F) = 2^k (N 2^(F-k) - (2 j + 1) 5^k) / (10^k 2^F).
 //   The bracket is even minus odd, so at least 1 in magnitude: |q - h| >= 2^E / (2^53 5^k)

@@ -46,9 +46,10 @@ Uint128 HighProduct(Uint128 a, Uint128 b) {
 
 // x = M × 2^t × 10^P exactly, M < 2^64: the value the fixed procedure scales, which is N itself
 // when N has at most 64 bits and otherwise N with all but its top 64 bits cleared (NumberFromScan
-// clears the low 16 of the 80 significand bits). The procedure scales it exactly as it is (for
-// P = 0 it would round N's whole 80 bits, which the callers do not pass here) by one table
-// factor per non-zero octal digit of |P|: at most three for |P| <= 511. Each product is its exact
+// clears the low 16 of the 80 significand bits before scaling; for P = 0 it clears nothing,
+// which matters only for an N of more than 64 bits, and the callers pass none with P = 0). The
+// procedure scales that value by one table factor per non-zero octal digit of |P|: at most
+// three for |P| <= 511, none for P = 0. Each product is its exact
 // counterpart times (1 + d), |d| < 2^-75.8 (see the bound in exact_short_number.cpp: the limb
 // products left out, 2^-75.99; the rounding to 80 bits, 2^-80; the factor's own rounding, 2^-80).
 // So the procedure's value y = x (1 + D) with |D| < (1 + 2^-75.8)^3 - 1 < 2^-74.2, and
@@ -58,16 +59,16 @@ Uint128 HighProduct(Uint128 a, Uint128 b) {
 // Here x is approximated by z: P = 16 q + r with 0 <= r < 16, a = M × 10^r (exact, below
 // 2^114), a' = a shifted up until bit 127 is its top bit, and z = floor(a' T / 2^128) for the
 // cut power T of 10^(16 q) (relative error below 2^-127), shifted up once more if its bit 127 is
-// 0. z × 2^(E - 127) × 2^t equals x times (1 + r'), |r'| < 2^-125.4 (the cut of T, and the floor of
-// a value of at least 2^126); E = floor(log2 of that value).
+// 0. With E = 255 - (a's shift) + (T's exponent) - (z's shift) + t, z × 2^(E - 127) lies in
+// [2^E, 2^(E+1)) and equals x times (1 + r'), |r'| < 2^-125.4 (the cut of T, and the floor of a
+// value of at least 2^126).
 //
 // In units of 2^(E - 127), |y - z| < (2^-74.2 + 2^-125.4) × 2^128 < 2^54. The halfway points
 // inside [2^E, 2^(E+1)] sit where z's low 75 bits would be exactly 2^74; the one below 2^E is
 // 2^73 units below it and the one above 2^(E+1) 2^75 units above it. When z's low 75 bits are
 // farther than 2^55 from 2^74, no halfway point lies between y and z, so the double nearest to
 // y, RoundToDouble's result, is the double nearest to z: its top 53 bits, plus one when the
-// low 75 bits are above 2^74. E >= -1021 keeps y within the normal range. (The factor 2^t only
-// moves E.)
+// low 75 bits are above 2^74. E >= -1021 keeps y within the normal range.
 std::optional<double> NearestFarFromHalfway(bool negative, std::uint64_t m, std::int32_t t,
                                             std::int64_t p) {
   if (p < kSmallestWidePower || p > kLargestWidePower) return std::nullopt;
