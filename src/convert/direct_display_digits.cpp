@@ -1,6 +1,7 @@
 #include "convert/direct_display_digits.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "convert/digit_characters.h"
@@ -86,8 +87,11 @@ std::optional<DisplayDigits> WholeNumberDigits(std::uint64_t bits) {
   const std::uint64_t whole = significand >> fraction_bits;
   if (whole >= kTenToThe13) return std::nullopt;
 
-  std::size_t length = 1;
-  while (whole >= kPowersOfTen[length]) ++length;
+  // The number of decimal digits. With b = bit_width(whole), 2^(b-1) <= whole < 2^b, so whole
+  // has floor(b log10 2) digits or one more, one more exactly when it reaches 10^floor(b log10 2);
+  // b × 1233 / 4096 gives floor(b log10 2) for every b up to 44.
+  const auto estimate = static_cast<std::size_t>(std::bit_width(whole) * 1233 >> 12);
+  const std::size_t length = estimate + (whole >= kPowersOfTen[estimate] ? 1 : 0);
   DisplayDigits shown;
   shown.negative = number.Negative();
   shown.point_position = static_cast<std::int32_t>(length);
@@ -107,7 +111,8 @@ DisplayDigits RoundSeventeenToThirteen(const SeventeenDigits& seventeen) {
   shown.negative = seventeen.negative;
   shown.point_position = seventeen.point_position;
   std::uint64_t thirteen = seventeen.value / kTenToThe4;
-  if ((seventeen.value / kTenToThe3) % 10 >= 5) ++thirteen;
+  // The 14th digit is 5 or more exactly when the last four digits are 5000 or more.
+  if (seventeen.value - thirteen * kTenToThe4 >= 5 * kTenToThe3) ++thirteen;
   if (thirteen == kTenToThe13) {
     thirteen = kTenToThe12;
     ++shown.point_position;
