@@ -1,4 +1,7 @@
-// FormatNumber against the library renderings of "%.13g", on the same numbers in one run.
+// FormatNumber against the library renderings of "%.13g", on the same numbers in one run:
+//   magnitudes  bit patterns drawn uniformly, so every binary exponent is about equally likely
+//   calculator  thirds, small integers and sums of short decimals
+// Cases are named CORPUS/IMPLEMENTATION.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -48,10 +51,10 @@ const std::vector<double>& Numbers(std::int64_t set) {
   return set == 0 ? kEveryMagnitude : kCalculatorLike;
 }
 
+// The corpus is 0 (every magnitude) or 1 (calculator-like); one number per iteration.
 template <typename Formatter>
-void Run(benchmark::State& state, Formatter format) {
-  const std::vector<double>& numbers = Numbers(state.range(0));
-  state.SetLabel(state.range(0) == 0 ? "every magnitude" : "calculator-like");
+void Run(benchmark::State& state, std::int64_t set, Formatter format) {
+  const std::vector<double>& numbers = Numbers(set);
   std::size_t i = 0;
   for (auto _ : state) {
     format(numbers[i]);
@@ -60,23 +63,26 @@ void Run(benchmark::State& state, Formatter format) {
   state.SetItemsProcessed(state.iterations());
 }
 
-void BM_FormatNumber(benchmark::State& state) {
-  Run(state, [](double number) {
+template <std::int64_t kSet>
+void WithFormatNumber(benchmark::State& state) {
+  Run(state, kSet, [](double number) {
     quorvel::NumberText text = quorvel::FormatNumber(number);
     benchmark::DoNotOptimize(text);
   });
 }
 
-void BM_Snprintf(benchmark::State& state) {
-  Run(state, [](double number) {
+template <std::int64_t kSet>
+void WithSnprintf(benchmark::State& state) {
+  Run(state, kSet, [](double number) {
     std::array<char, 32> buffer{};
     benchmark::DoNotOptimize(std::snprintf(buffer.data(), buffer.size(), "%.13g", number));
     benchmark::DoNotOptimize(buffer);
   });
 }
 
-void BM_ToChars(benchmark::State& state) {
-  Run(state, [](double number) {
+template <std::int64_t kSet>
+void WithToChars(benchmark::State& state) {
+  Run(state, kSet, [](double number) {
     std::array<char, 32> buffer{};
     benchmark::DoNotOptimize(std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
                                            std::chars_format::general, 13));
@@ -84,18 +90,23 @@ void BM_ToChars(benchmark::State& state) {
   });
 }
 
-void BM_Fmt(benchmark::State& state) {
-  Run(state, [](double number) {
+template <std::int64_t kSet>
+void WithFmt(benchmark::State& state) {
+  Run(state, kSet, [](double number) {
     std::array<char, 32> buffer{};
     benchmark::DoNotOptimize(fmt::format_to_n(buffer.data(), buffer.size(), "{:.13g}", number));
     benchmark::DoNotOptimize(buffer);
   });
 }
 
-BENCHMARK(BM_FormatNumber)->Arg(0)->Arg(1);
-BENCHMARK(BM_Snprintf)->Arg(0)->Arg(1);
-BENCHMARK(BM_ToChars)->Arg(0)->Arg(1);
-BENCHMARK(BM_Fmt)->Arg(0)->Arg(1);
+BENCHMARK(WithFormatNumber<0>)->Name("magnitudes/FormatNumber");
+BENCHMARK(WithSnprintf<0>)->Name("magnitudes/snprintf");
+BENCHMARK(WithToChars<0>)->Name("magnitudes/to_chars");
+BENCHMARK(WithFmt<0>)->Name("magnitudes/fmt");
+BENCHMARK(WithFormatNumber<1>)->Name("calculator/FormatNumber");
+BENCHMARK(WithSnprintf<1>)->Name("calculator/snprintf");
+BENCHMARK(WithToChars<1>)->Name("calculator/to_chars");
+BENCHMARK(WithFmt<1>)->Name("calculator/fmt");
 
 }  // namespace
 

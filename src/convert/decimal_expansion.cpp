@@ -87,8 +87,8 @@ std::string_view DigitText(const DecimalExpansion& expansion) {
   return {expansion.digits.data(), length};
 }
 
-DecimalExpansion ExpandFiniteNumber(std::uint64_t bits) {
-  DecimalExpansion expansion;
+SeventeenDigits ExpandToSeventeenDigits(std::uint64_t bits) {
+  SeventeenDigits expansion;
   expansion.negative = IeeeDouble{bits}.Negative();
 
   const ExtendedReal x = ExtendMagnitude(bits);
@@ -111,9 +111,17 @@ DecimalExpansion ExpandFiniteNumber(std::uint64_t bits) {
     seventeen = kTenToThe17 / 10;
     ++point;
   }
-
-  WriteSeventeenDigits(seventeen, expansion.digits);
   expansion.point_position = point;
+  expansion.value = seventeen;
+  return expansion;
+}
+
+DecimalExpansion ExpandFiniteNumber(std::uint64_t bits) {
+  const SeventeenDigits seventeen = ExpandToSeventeenDigits(bits);
+  DecimalExpansion expansion;
+  expansion.negative = seventeen.negative;
+  expansion.point_position = seventeen.point_position;
+  WriteSeventeenDigits(seventeen.value, expansion.digits);
   return expansion;
 }
 

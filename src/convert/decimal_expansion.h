@@ -26,6 +26,18 @@ struct DecimalExpansion {
 // The digit text without its padding: 1 to 17 characters, the last not "0" (except for zero).
 std::string_view DigitText(const DecimalExpansion& expansion);
 
+// The 17 digits of a finite non-zero double's expansion taken as one integer (below 10^17; its
+// decimal digits with leading zeros are the digit text padded to 17 places), with the sign and
+// the point position: what ExpandFiniteNumber writes out as characters.
+struct SeventeenDigits {
+  bool negative = false;
+  std::int32_t point_position = 0;
+  std::uint64_t value = 0;
+};
+
+// The expansion of ExpandFiniteNumber, before its digits are written out.
+SeventeenDigits ExpandToSeventeenDigits(std::uint64_t bits);
+
 // The finite non-zero double with the given bits, expanded to 17 significant digits with the
 // extended arithmetic: an estimate of the decimal exponent, a scaling into [0.1, 1), 18 digits
 // cut from an 88-bit binary fraction and a rounding to 17.

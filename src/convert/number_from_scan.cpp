@@ -44,10 +44,7 @@ ExtendedReal ExactInteger(Uint128 n) {
 
 }  // namespace
 
-double NumberFromScan(const ScannedNumber& number) {
-  if (!number.has_digits) {
-    return SignedZero(false);
-  }
+IntegerAndPower IntegerOfDigits(const ScannedNumber& number) {
   const std::array<std::uint8_t, ScannedNumber::kMaxDigits>& digits = number.digits;
   int count = number.digit_count;
   std::int64_t adjustment = number.adjustment;
@@ -60,25 +57,11 @@ double NumberFromScan(const ScannedNumber& number) {
     ++adjustment;
     round_up = digits[ScannedNumber::kMaxDigits - 1] >= 5;
   }
-  if (count == 0) {
-    return SignedZero(number.negative);
-  }
   if (!round_up) {
     while (digits[static_cast<std::size_t>(count - 1)] == 0) {
       --count;
       ++adjustment;
     }
-  }
-
-  // Both terms are far from the int64 limits: the adjustment is bounded by the text's length
-  // and the exponent by ScannedNumber::kExponentCap.
-  const std::int64_t p =
-      adjustment + (number.exponent_negative ? -number.exponent : number.exponent);
-  if (p > kLargestScale) {
-    return SignedInfinity(number.negative);
-  }
-  if (p < -kLargestScale) {
-    return SignedZero(number.negative);
   }
 
   // The first 19 digits fit in 64 bits, where the arithmetic is cheaper.
@@ -94,11 +77,31 @@ double NumberFromScan(const ScannedNumber& number) {
   if (round_up) {
     ++n;
   }
-  ExtendedReal value = ExactInteger(n);
-  if (p != 0) {
+  // Both terms are far from the int64 limits: the adjustment is bounded by the text's length
+  // and the exponent by ScannedNumber::kExponentCap.
+  return {n, adjustment + (number.exponent_negative ? -number.exponent : number.exponent)};
+}
+
+double NumberFromScan(const ScannedNumber& number) {
+  if (!number.has_digits) {
+    return SignedZero(false);
+  }
+  // Digits are collected from the first non-zero one on: none means the mantissa held zeros.
+  if (number.digit_count == 0) {
+    return SignedZero(number.negative);
+  }
+  const IntegerAndPower integer = IntegerOfDigits(number);
+  if (integer.p > kLargestScale) {
+    return SignedInfinity(number.negative);
+  }
+  if (integer.p < -kLargestScale) {
+    return SignedZero(number.negative);
+  }
+  ExtendedReal value = ExactInteger(integer.n);
+  if (integer.p != 0) {
     // Only the top 64 bits of the significand take part in the scaling.
     value.significand &= kScaledSignificandMask;
-    value = ScaleByPowerOfTen(value, static_cast<std::int32_t>(p));
+    value = ScaleByPowerOfTen(value, static_cast<std::int32_t>(integer.p));
   }
   return RoundToDouble(value, number.negative);
 }

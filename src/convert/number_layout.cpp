@@ -1,6 +1,7 @@
 #include "convert/number_layout.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -17,11 +18,23 @@ constexpr std::size_t kBlock = 16;
 // The furthest write: a sign, 13 whole digits, the point and a block of the fraction.
 static_assert(1 + kDisplayDigits + 1 + kBlock <= kNumberTextCapacity);
 
-// The number of characters of G up to its last one that is not "0"; 0 when all are "0".
+// The number of characters of G up to its last one that is not "0"; 0 when all are "0". The
+// characters are read as two little-endian words, the last eight and the first five, in which
+// every "0" becomes a zero byte: the highest non-zero byte is the last character that is not "0".
 std::size_t SignificantLength(const std::array<char, kDisplayDigits>& digits) {
-  std::size_t length = kDisplayDigits;
-  while (length > 0 && digits[length - 1] == '0') --length;
-  return length;
+  static_assert(std::endian::native == std::endian::little);
+  constexpr std::uint64_t kZeros = 0x3030303030303030;
+  constexpr std::size_t kFirst = kDisplayDigits - 8;
+  std::uint64_t last_eight = 0;
+  std::memcpy(&last_eight, digits.data() + kFirst, 8);
+  last_eight ^= kZeros;
+  if (last_eight != 0) {
+    return kFirst + 8 - static_cast<std::size_t>(std::countl_zero(last_eight)) / 8;
+  }
+  std::uint64_t first = 0;
+  std::memcpy(&first, digits.data(), kFirst);
+  first ^= kZeros >> (8 * (8 - kFirst));
+  return 8 - static_cast<std::size_t>(std::countl_zero(first)) / 8;
 }
 
 // Writes "e", the sign and at least three digits of the exponent; returns the place after it.

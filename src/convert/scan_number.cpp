@@ -25,6 +25,24 @@ std::int64_t ReadExponentDigits(const char*& position) {
   return value;
 }
 
+// The digits collected so far, counted in locals: stores into the digit bytes could otherwise
+// alias them.
+struct CollectedDigits {
+  int count = 0;
+  std::uint64_t value = 0;  // modulo 2^64
+  std::uint64_t significant_value = 0;
+  int significant_count = 0;
+};
+
+void Collect(std::uint8_t digit, ScannedNumber& number, CollectedDigits& collected) {
+  number.digits[static_cast<std::size_t>(collected.count++)] = digit;
+  collected.value = collected.value * 10 + digit;
+  if (digit != 0) {
+    collected.significant_value = collected.value;
+    collected.significant_count = collected.count;
+  }
+}
+
 }  // namespace
 
 ScannedNumber ScanNumber(const char* folded) {
@@ -38,8 +56,7 @@ ScannedNumber ScanNumber(const char* folded) {
     ++position;
   }
 
-  // Counted in locals: stores into the digit bytes could otherwise alias them.
-  int count = 0;
+  CollectedDigits collected;
   std::int64_t adjustment = 0;
 
   // Before the point: zeros before the first non-zero digit count for nothing; digits beyond
@@ -49,8 +66,8 @@ ScannedNumber ScanNumber(const char* folded) {
     ++position;
   }
   for (; IsDigit(*position); ++position) {
-    if (count < ScannedNumber::kMaxDigits) {
-      number.digits[static_cast<std::size_t>(count++)] = DigitValue(*position);
+    if (collected.count < ScannedNumber::kMaxDigits) {
+      Collect(DigitValue(*position), number, collected);
     } else {
       ++adjustment;
     }
@@ -62,20 +79,22 @@ ScannedNumber ScanNumber(const char* folded) {
   if (*position == '.' && (has_digits || IsDigit(position[1]))) {
     ++position;
     const char* const fraction = position;
-    if (count == 0) {
+    if (collected.count == 0) {
       for (; *position == '0'; ++position) {
         --adjustment;
       }
     }
     for (; IsDigit(*position); ++position) {
-      if (count < ScannedNumber::kMaxDigits) {
-        number.digits[static_cast<std::size_t>(count++)] = DigitValue(*position);
+      if (collected.count < ScannedNumber::kMaxDigits) {
+        Collect(DigitValue(*position), number, collected);
         --adjustment;
       }
     }
     has_digits = has_digits || position != fraction;
   }
-  number.digit_count = count;
+  number.digit_count = collected.count;
+  number.significant_value = collected.significant_value;
+  number.significant_count = collected.significant_count;
   number.adjustment = adjustment;
   number.has_digits = has_digits;
   if (!has_digits) {

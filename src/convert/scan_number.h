@@ -17,6 +17,11 @@ struct ScannedNumber {
   // From the first non-zero digit on, at most 25 digit values.
   std::array<std::uint8_t, kMaxDigits> digits{};
   int digit_count = 0;
+  // The integer the collected digits form up to the last non-zero one, and how many digits that
+  // is (0 when all are zeros); the digits collected after it are zeros. The integer is exact
+  // when that count is 19 or less, and wraps modulo 2^64 beyond.
+  std::uint64_t significant_value = 0;
+  int significant_count = 0;
   // The power of ten by which the integer the digits form is multiplied, before the exponent.
   std::int64_t adjustment = 0;
   std::int64_t exponent = 0;  // the exponent part's value, 0 to kExponentCap

@@ -1,7 +1,9 @@
 #include "convert/text_to_number.h"
 
 #include <cstddef>
+#include <optional>
 
+#include "convert/exact_short_number.h"
 #include "convert/fold_full_width.h"
 #include "convert/number_from_scan.h"
 #include "convert/scan_number.h"
@@ -19,6 +21,14 @@ bool ReadAFoldableByte(const char* text, std::size_t stop) {
   return false;
 }
 
+// NumberFromScan, through an exact shortcut where one applies.
+double ValueOfScan(const ScannedNumber& number) {
+  if (const std::optional<double> exact = ExactShortNumber(number)) {
+    return *exact;
+  }
+  return NumberFromScan(number);
+}
+
 }  // namespace
 
 double TextToNumber(const char* text) {
@@ -30,9 +40,14 @@ double TextToNumber(const char* text) {
   // it read exactly what it would have read in the folded copy, and the copy is not needed.
   const ScannedNumber direct = ScanNumber(text);
   if (!ReadAFoldableByte(text, direct.stop)) {
-    return NumberFromScan(direct);
+    return ValueOfScan(direct);
   }
   const FoldedText folded = FoldFullWidth(text);
+  return ValueOfScan(ScanNumber(folded.c_str()));
+}
+
+double TextToNumberFull(const char* text) {
+  const FoldedText folded = FoldFullWidth(text == nullptr ? "" : text);
   return NumberFromScan(ScanNumber(folded.c_str()));
 }
 

@@ -6,6 +6,12 @@ namespace quorvel {
 
 // Reads the longest leading part of `text` that forms a decimal number and ignores the rest; a
 // text without one gives +0. Null stands for the empty text. The text is only read.
+// Numbers with few significant digits and a small power of ten take exact shortcuts that give
+// the same bits (the reasoning is in exact_short_number.cpp).
 double TextToNumber(const char* text);
+
+// The same bits by the plain sequence: fold the whole text, scan it, compute the value with the
+// extended arithmetic. TextToNumber is checked against it.
+double TextToNumberFull(const char* text);
 
 }  // namespace quorvel

@@ -27,6 +27,15 @@ struct IeeeDouble {
     return {Zero(negative).bits | kInfinityBits};
   }
 
+  // The normal double significand × 2^(exponent − 52), for a significand from 2^52 to 2^53 − 1
+  // and an exponent from −1022 to 1023.
+  static constexpr IeeeDouble Normal(bool negative, std::int32_t exponent,
+                                     std::uint64_t significand) {
+    return {Zero(negative).bits |
+            (static_cast<std::uint64_t>(exponent + kExponentBias) << kFractionBits) |
+            (significand & kFractionMask)};
+  }
+
   [[nodiscard]] constexpr double ToDouble() const { return std::bit_cast<double>(bits); }
   [[nodiscard]] constexpr bool Negative() const { return (bits & kSignMask) != 0; }
   // The bits without the sign.

@@ -7,6 +7,7 @@
 // conversions can be tested with it on a machine that has the native one.
 #pragma once
 
+#include <bit>
 #include <compare>
 #include <concepts>
 #include <cstdint>
@@ -160,5 +161,12 @@ __extension__ using Uint128 = unsigned __int128;
 #else
 using Uint128 = PortableUint128;
 #endif
+
+// The number of zero bits above the highest one bit; 128 for zero.
+constexpr int CountLeadingZeros(Uint128 value) {
+  const auto high = static_cast<std::uint64_t>(value >> 64);
+  return high != 0 ? std::countl_zero(high)
+                   : 64 + std::countl_zero(static_cast<std::uint64_t>(value));
+}
 
 }  // namespace quorvel

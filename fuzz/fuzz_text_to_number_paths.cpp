@@ -1,0 +1,50 @@
+// libFuzzer target comparing TextToNumber, with its exact shortcuts, with TextToNumberFull, the
+// plain fold, scan and extended arithmetic: the bits must be equal for every text. Besides the
+// input itself as a text, the input's bytes also build a text "N e P" (N of 1 to 19 digits,
+// P from -40 to 40, optional sign and point) so that the limits of the shortcuts (N × 5^P near
+// 2^53, P near 22 and -8, N near 2^53) are reached densely.
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "convert/text_to_number.h"
+
+namespace {
+
+void CheckSameBits(const std::string& text) {
+  const auto fast = std::bit_cast<std::uint64_t>(quorvel::TextToNumber(text.c_str()));
+  const auto full = std::bit_cast<std::uint64_t>(quorvel::TextToNumberFull(text.c_str()));
+  if (fast != full) {
+    std::abort();
+  }
+}
+
+// Bytes 0-7: N's bits; byte 8: the digit count; byte 9: P; byte 10: where a point goes and
+// whether a sign leads.
+std::string NumberText(const std::uint8_t* data) {
+  std::uint64_t raw = 0;
+  std::memcpy(&raw, data, sizeof raw);
+  const int digits = 1 + data[8] % 19;
+  std::uint64_t limit = 1;
+  for (int i = 0; i < digits; ++i) limit *= 10;
+  std::string text = std::to_string(raw % limit);
+  const int power = data[9] % 81 - 40;
+  const std::size_t point = data[10] % 32U;
+  if (point < text.size()) text.insert(point, ".");
+  if ((data[10] & 0x80) != 0) text.insert(0, "-");
+  return text + "e" + std::to_string(power);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);  // NOLINT(*-reinterpret-cast)
+  CheckSameBits(input.substr(0, input.find('\0')));
+  if (size >= 11) {
+    CheckSameBits(NumberText(data));
+  }
+  return 0;
+}

@@ -1,0 +1,124 @@
+#include "convert/direct_display_digits.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+
+#include "convert/digit_characters.h"
+#include "numeric/ieee_double.h"
+
+namespace quorvel {
+namespace {
+
+constexpr std::array<std::uint64_t, 14> kPowersOfTen = {1,
+                                                        10,
+                                                        100,
+                                                        1'000,
+                                                        10'000,
+                                                        100'000,
+                                                        1'000'000,
+                                                        10'000'000,
+                                                        100'000'000,
+                                                        1'000'000'000,
+                                                        10'000'000'000,
+                                                        100'000'000'000,
+                                                        1'000'000'000'000,
+                                                        10'000'000'000'000};
+constexpr std::uint64_t kTenToThe8 = kPowersOfTen[8];
+constexpr std::uint64_t kTenToThe12 = kPowersOfTen[12];
+constexpr std::uint64_t kTenToThe13 = kPowersOfTen[13];
+// 10^13 lies between 2^43 and 2^44, so a whole number below it has a binary exponent of 43 at most.
+constexpr std::int32_t kLargestWholeExponent = 43;
+
+// Writes the 13 digits of `value` (below 10^13), leading zeros included: five, then eight.
+void WriteThirteenDigits(std::uint64_t value, std::array<char, kDisplayDigits>& digits) {
+  const std::uint64_t first_five =
+      EightDigitCharacters(static_cast<std::uint32_t>(value / kTenToThe8));
+  const std::uint64_t last_eight =
+      EightDigitCharacters(static_cast<std::uint32_t>(value % kTenToThe8));
+  // The first five digits are the last five of the eight characters, bytes 3 to 7 of the word.
+  const std::uint64_t five = first_five >> 24;
+  std::memcpy(digits.data(), &five, 5);
+  std::memcpy(digits.data() + 5, &last_eight, sizeof last_eight);
+}
+
+}  // namespace
+
+// Why the digits of a whole number v, 1 <= v < 10^13, are exactly what the full procedure
+// shows. Let m be v's number of decimal digits (10^(m-1) <= v < 10^m, m <= 13) and w = v / 10^m,
+// which lies in [0.1, 1) and has at most 13 significant digits.
+//
+// Error of the extended arithmetic. A product of MultiplyExtended leaves out the limb products
+// with i + j <= 3: at most 1, 2, 3 and 4 products below 2^32 at bits 0, 16, 32 and 48, less
+// than 2^82 (1 + 2^-16) in all, while the exact product of two significands is at least 2^158.
+// Cutting them off lowers the product by a relative 2^-75.99 at most; rounding the normalised
+// 96-bit accumulator to 80 bits moves it by at most 2^15 of at least 2^95, 2^-80; each table
+// factor is the exact power rounded to 80 bits, off by 2^-80 at most, and the one tenth of the
+// expansion is cut below 0.1 by less than 2^-83, a relative 2^-79.7. So each product of the
+// expansion is its exact counterpart times (1 + d) with |d| < 2^-75.8. x = v is exact; the
+// scaling by 10^-k (0 <= k <= 13, k = 0o15 at most, so two table factors) and the one tenth
+// make at most three products, so the final y = (v / 10^P) (1 + d) with |d| < 2^-74.
+//
+// Which P. k is m - 1 or m (floor(log10 v) or one more). With k = m, y is w (1 + d) and below
+// 1, since w <= 1 - 10^-13; so P = m. With k = m - 1, y = 10 w (1 + d): when y >= 1 it is
+// multiplied by the one tenth and P = m again; it can be below 1 only when 10 w = 1 exactly
+// (otherwise 10 w >= 1 + 10^-12), that is v = 10^(m-1), and then P = m - 1.
+//
+// The digits. F = (S 2^8) >> (-1 - e) shifts S 2^8, whose low 8 bits are 0, right by at most
+// 3 places, so F / 2^88 = y exactly, and the 18 digits are floor(y 10^18) exactly (the split
+// product in EighteenDigits floors twice, which is the same as flooring once). Let
+// T = (v / 10^P) 10^18: with P = m, T = w 10^18, a multiple of 10^5 (w has at most 13 digits)
+// from 10^17 up; with P = m - 1, T = 10^18. |T d| < 10^18 2^-74 < 10^-4, so the 18 digits are T
+// (when d >= 0) or T - 1 (when d < 0). T ends in 0, which drops; T - 1 ends in ...99999, whose
+// 9 rounds it up to T / 10 again. So the 17 digits are T / 10: for P = m, v 10^(17-m), the
+// digits of v padded with zeros; for P = m - 1, 10^17, which becomes 10^16 with P = m. Either
+// way the digit text is v's digits at point position m.
+//
+// Display. The 14th character is "0" (v has at most 13 digits), so the 13 shown digits are v's
+// digits padded with "0", at point position m; v's own digits written directly are the same.
+std::optional<DisplayDigits> WholeNumberDigits(std::uint64_t bits) {
+  const IeeeDouble number{bits};
+  const std::int32_t exponent = number.ExponentField() - IeeeDouble::kExponentBias;
+  if (exponent < 0 || exponent > kLargestWholeExponent) return std::nullopt;
+  const std::uint64_t significand =
+      number.Fraction() | (std::uint64_t{1} << IeeeDouble::kFractionBits);
+  const int fraction_bits = IeeeDouble::kFractionBits - exponent;
+  if ((significand & ((std::uint64_t{1} << fraction_bits) - 1)) != 0) return std::nullopt;
+  const std::uint64_t whole = significand >> fraction_bits;
+  if (whole >= kTenToThe13) return std::nullopt;
+
+  // The number of decimal digits. With b = bit_width(whole), 2^(b-1) <= whole < 2^b, so whole
+  // has floor(b log10 2) digits or one more, one more exactly when it reaches 10^floor(b log10 2);
+  // b × 1233 / 4096 gives floor(b log10 2) for every b up to 44.
+  const auto estimate = static_cast<std::size_t>(std::bit_width(whole) * 1233 >> 12);
+  const std::size_t length = estimate + (whole >= kPowersOfTen[estimate] ? 1 : 0);
+  DisplayDigits shown;
+  shown.negative = number.Negative();
+  shown.point_position = static_cast<std::int32_t>(length);
+  WriteThirteenDigits(whole * kPowersOfTen[kDisplayDigits - length], shown.digits);
+  return shown;
+}
+
+// The digit text of the expansion is the 17 decimal digits of `value`, leading zeros included.
+// Its first 13 characters are the digits of value / 10^4 and its 14th character is the last
+// digit of value / 10^3; adding one to the 13 characters with a carry through 9s is adding one
+// to the integer, and the carry passes the first character exactly when the sum is 10^13. So
+// this is RoundForDisplay on the integer.
+DisplayDigits RoundSeventeenToThirteen(const SeventeenDigits& seventeen) {
+  constexpr std::uint64_t kTenToThe3 = kPowersOfTen[3];
+  constexpr std::uint64_t kTenToThe4 = kPowersOfTen[4];
+  DisplayDigits shown;
+  shown.negative = seventeen.negative;
+  shown.point_position = seventeen.point_position;
+  std::uint64_t thirteen = seventeen.value / kTenToThe4;
+  // The 14th digit is 5 or more exactly when the last four digits are 5000 or more.
+  if (seventeen.value - thirteen * kTenToThe4 >= 5 * kTenToThe3) ++thirteen;
+  if (thirteen == kTenToThe13) {
+    thirteen = kTenToThe12;
+    ++shown.point_position;
+  }
+  WriteThirteenDigits(thirteen, shown.digits);
+  return shown;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,93 @@
+// FormatNumber takes integer shortcuts (whole numbers below 10^13, the rounding to 13 digits on
+// the integer); FormatNumberFull runs the plain stages. Both must give the same text for every
+// double.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "convert/format_number.h"
+
+namespace quorvel {
+namespace {
+
+struct BoundaryCase {
+  std::uint64_t bits;
+  const char* text;
+  const char* what;
+};
+
+void ExpectSameText(double number) {
+  ASSERT_EQ(FormatNumber(number).View(), FormatNumberFull(number).View())
+      << std::bit_cast<std::uint64_t>(number);
+}
+
+TEST(FormatFastPathTest, BoundaryCasesMatchTheFullStagesAndTheExpectedText) {
+  const auto kCases = std::to_array<BoundaryCase>({
+      {0x3FF0000000000000, "1", "1, the smallest whole number taken directly"},
+      {0x4022000000000000, "9", "9"},
+      {0x4024000000000000, "10", "10, one more digit"},
+      {0xBFF0000000000000, "-1", "-1"},
+      {0x3FEFFFFFFFFFFFFF, "1", "1 less one unit: not whole, rounds to 1"},
+      {0x3FF0000000000001, "1", "1 plus one unit: not whole, rounds to 1"},
+      {0x40AFFF0000000000, "4095.5", "4095.5, not whole"},
+      {0x426D1A94A2000000, "1000000000000", "10^12"},
+      {0x426D1A94A1FFF000, "999999999999.5", "10^12 - 0.5"},
+      {0x429FFFFFFFFFFE00, "8796093022208", "2^43 - 0.5: the 14th digit 5 rounds up"},
+      {0x42A0000000000000, "8796093022208", "2^43, the largest binary exponent taken directly"},
+      {0x42A2309CE53FFE00, "9999999999999", "10^13 - 1, the largest whole number taken directly"},
+      {0x42A2309CE53FFF00, "1e+013", "10^13 - 0.5 rounds up into the exponential form"},
+      {0x42A2309CE5400000, "1e+013", "10^13"},
+      {0x42A2309CE5400200, "1e+013", "10^13 + 1"},
+      {0x42B0000000000000, "1.759218604442e+013", "2^44"},
+      {0x433FFFFFFFFFFFFF, "9.007199254741e+015", "2^53 - 1"},
+      {0x4340000000000000, "9.007199254741e+015", "2^53"},
+      {0x4340000000000001, "9.007199254741e+015", "2^53 + 2"},
+      {0x432FFFFFFFFFFFFF, "4.50359962737e+015", "2^52 - 0.5"},
+      {0xC271F71FB04CB000, "-1234567890123", "-1234567890123"},
+      {0x423CBE991A144000, "123456789012.3", "123456789012.25: a tie at the 13th digit goes up"},
+      {0x3FF3C0CA428C5ABE, "1.234567890124", "nearest to 1.2345678901235: rounded twice"},
+      {0x3FE5555555555555, "0.6666666666667", "nearest to 2/3"},
+  });
+  for (const BoundaryCase& c : kCases) {
+    const auto number = std::bit_cast<double>(c.bits);
+    EXPECT_EQ(FormatNumber(number).View(), c.text) << c.what;
+    EXPECT_EQ(FormatNumberFull(number).View(), c.text) << c.what;
+  }
+}
+
+TEST(FormatFastPathTest, AgreesWithTheFullStagesOnRandomBitPatterns) {
+  std::mt19937_64 random(12);
+  for (int i = 0; i < 300000; ++i) {
+    ExpectSameText(std::bit_cast<double>(random()));
+  }
+}
+
+// Whole numbers of every length up to 2^44, and their neighbours one unit away.
+TEST(FormatFastPathTest, AgreesWithTheFullStagesOnWholeNumbersAndTheirNeighbours) {
+  std::mt19937_64 random(13);
+  for (int i = 0; i < 200000; ++i) {
+    const auto whole = static_cast<double>(random() >> (20 + random() % 44));
+    ExpectSameText(whole);
+    ExpectSameText(-whole);
+    ExpectSameText(std::nextafter(whole, 0.0));
+    ExpectSameText(std::nextafter(whole, INFINITY));
+  }
+}
+
+// Short decimals and thirds, as a calculator shows them: many ties at the 14th digit.
+TEST(FormatFastPathTest, AgreesWithTheFullStagesOnShortDecimals) {
+  std::mt19937_64 random(14);
+  for (int i = 0; i < 200000; ++i) {
+    const auto integer = static_cast<double>(random() % 100000000000000);
+    ExpectSameText(integer / std::pow(10.0, static_cast<double>(random() % 20)));
+    ExpectSameText(integer / 3.0);
+  }
+}
+
+}  // namespace
+}  // namespace quorvel

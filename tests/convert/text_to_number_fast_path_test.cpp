@@ -1,0 +1,203 @@
+// TextToNumber takes exact shortcuts for numbers with few significant digits and a small power
+// of ten; TextToNumberFull runs the plain sequence with the extended arithmetic. Both must give
+// the same bits for every text.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "convert/text_to_number.h"
+
+namespace quorvel {
+namespace {
+
+std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+void ExpectSameBits(const std::string& text) {
+  ASSERT_EQ(Bits(TextToNumber(text.c_str())), Bits(TextToNumberFull(text.c_str()))) << text;
+}
+
+struct BoundaryCase {
+  const char* text;
+  std::uint64_t bits;  // the nearest double, a tie going toward zero
+};
+
+// Around the edges of each shortcut: N × 5^P at and just above 2^53, P at 22 and 23, -8 and
+// -9, N around 10^15 and 2^53, whole numbers at 10^13 and 2^53, and halfway cases that the
+// shortcuts must leave to the full procedure.
+TEST(TextToNumberFastPathTest, BoundaryCasesMatchTheFullProcedureAndTheNearestDouble) {
+  const auto kCases = std::to_array<BoundaryCase>({
+      {"3e22", 0x449969368974C05B},
+      {"4e22", 0x44A0F0CF064DD592},
+      {"1e22", 0x4480F0CF064DD592},
+      {"1e23", 0x44B52D02C7E14AF6},
+      {"7e22", 0x44ADA56A4B0835BF},
+      {"1801439850948198e1", 0x434FFFFFFFFFFFFE},
+      {"1801439850948199e1", 0x4350000000000001},
+      {"360287970189639e2", 0x435FFFFFFFFFFFEF},
+      {"360287970189641e2", 0x4360000000000010},
+      {"999999999999999e-8", 0x416312CFFFFFFFFB},
+      {"1000000000000001e-8", 0x416312D000000005},
+      {"999999999999999e-1", 0x42D6BCC41E8FFFFA},
+      {"100000000000000.1", 0x42D6BCC41E900006},
+      {"12345678e-8", 0x3FBF9ADD1091C895},
+      {"12345678e-9", 0x3F8948B0DA0E3A11},
+      {"9007199254740992e-8", 0x4195798EE2308C3A},
+      {"9007199254740993e-8", 0x4195798EE2308C3B},
+      {"1e-8", 0x3E45798EE2308C3A},
+      {"1e-9", 0x3E112E0BE826D695},
+      {"3e-8", 0x3E601B2B29A4692B},
+      {"9999999999999", 0x42A2309CE53FFE00},
+      {"10000000000000", 0x42A2309CE5400000},
+      {"10000000000001", 0x42A2309CE5400200},
+      {"9007199254740991", 0x433FFFFFFFFFFFFF},
+      {"9007199254740992", 0x4340000000000000},
+      {"9007199254740993", 0x4340000000000000},
+      {"9007199254740995", 0x4340000000000001},
+      {"9.007199254740993e15", 0x4340000000000000},
+      {"1.8014398509481991e16", 0x4350000000000002},
+      {"0.5", 0x3FE0000000000000},
+      {"12.5", 0x4029000000000000},
+      {"-3.25", 0xC00A000000000000},
+      {"0.1", 0x3FB999999999999A},
+      {"0.3", 0x3FD3333333333333},
+      {"123456.789", 0x40FE240C9FBE76C9},
+      {"-0.00000001", 0xBE45798EE2308C3A},
+      {"1234.56", 0x40934A3D70A3D70A},
+      {"-9999.99", 0xC0C387FEB851EB85},
+      {"10e-1", 0x3FF0000000000000},
+      {"100e-2", 0x3FF0000000000000},
+      {"1000000000000000000", 0x43ABC16D674EC800},
+      {"123456789012345678901234", 0x44BA249B1F10A06D},
+      {"4.35e-6", 0x3ED23EC6E52C3F23},
+      {"2.2250738585072012e-308", 0x0010000000000000},
+  });
+  for (const BoundaryCase& c : kCases) {
+    EXPECT_EQ(Bits(TextToNumber(c.text)), c.bits) << c.text;
+    EXPECT_EQ(Bits(TextToNumberFull(c.text)), c.bits) << c.text;
+  }
+}
+
+std::string RandomDigits(std::mt19937_64& random, int count) {
+  std::string digits;
+  for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + random() % 10);
+  return digits;
+}
+
+// 1 to 20 digits with a point somewhere and an exponent from -30 to 30: every shortcut and
+// every way out of them, with trailing zeros and leading zeros.
+TEST(TextToNumberFastPathTest, AgreesWithTheFullProcedureOnRandomShortNumbers) {
+  std::mt19937_64 random(21);
+  for (int i = 0; i < 400000; ++i) {
+    std::string text = random() % 4 == 0 ? "-" : "";
+    std::string digits = RandomDigits(random, 1 + static_cast<int>(random() % 20));
+    if (random() % 4 == 0) digits.append(random() % 8, '0');
+    const std::size_t point = random() % (digits.size() + 1);
+    if (random() % 2 == 0) digits.insert(point, ".");
+    text += digits;
+    if (random() % 2 == 0) {
+      text += 'e';
+      text += std::to_string(static_cast<int>(random() % 61) - 30);
+    }
+    ExpectSameBits(text);
+  }
+}
+
+// N × 5^P near 2^53 and N / 10^k near halfway points: N from just below 2^53 / 5^P upwards,
+// and N next to the halfway points of N / 10^k.
+TEST(TextToNumberFastPathTest, AgreesWithTheFullProcedureNearTheLimitsOfEachShortcut) {
+  std::mt19937_64 random(22);
+  std::uint64_t power_of_five = 1;
+  for (int p = 0; p <= 23; ++p, power_of_five *= 5) {
+    const std::uint64_t limit = (std::uint64_t{1} << 53) / power_of_five;
+    for (std::uint64_t n = limit > 50 ? limit - 50 : 1; n <= limit + 50; ++n) {
+      ExpectSameBits(std::to_string(n) + "e" + std::to_string(p));
+      ExpectSameBits(std::to_string(n) + "e-" + std::to_string(p % 10));
+    }
+  }
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t n = 1 + (random() >> (11 + random() % 50));
+    const int k = 1 + static_cast<int>(random() % 9);
+    ExpectSameBits(std::to_string(n) + "e-" + std::to_string(k));
+  }
+}
+
+// 1 to 25 digits over the whole range of doubles and beyond it: the 128-bit product, its limits
+// near the subnormal and overflow ends, and the numbers it leaves to the full procedure.
+TEST(TextToNumberFastPathTest, AgreesWithTheFullProcedureOverTheWholeExponentRange) {
+  std::mt19937_64 random(23);
+  for (int i = 0; i < 400000; ++i) {
+    const std::string digits = RandomDigits(random, 1 + static_cast<int>(random() % 25));
+    std::string text = random() % 2 == 0 ? "-" : "";
+    text += digits.substr(0, 1) + "." + digits.substr(1) + "e";
+    text += std::to_string(static_cast<int>(random() % 681) - 360);
+    ExpectSameBits(text);
+  }
+}
+
+// Halfway points between doubles written out exactly (integers from 2^53 to 2^63 and binary
+// fractions of up to 19 digits), and their neighbours in the last digit: the 128-bit product
+// must leave each tie to the full procedure.
+TEST(TextToNumberFastPathTest, AgreesWithTheFullProcedureAtHalfwayPoints) {
+  std::mt19937_64 random(24);
+  for (int i = 0; i < 100000; ++i) {
+    const int shift = static_cast<int>(random() % 11);
+    const std::uint64_t significand = (std::uint64_t{1} << 52) | (random() >> 12);
+    const std::uint64_t midpoint = ((2 * significand + 1) << shift);
+    for (const std::uint64_t n : {midpoint - 1, midpoint, midpoint + 1}) {
+      ExpectSameBits(std::to_string(n));
+      ExpectSameBits(std::to_string(n) + "e-" + std::to_string(1 + random() % 30));
+    }
+    // m / 2^k with m odd has exactly k decimal places: 5^k m / 10^k.
+    const int places = 1 + static_cast<int>(random() % 8);
+    std::uint64_t five_to_places = 1;
+    for (int k = 0; k < places; ++k) five_to_places *= 5;
+    const std::uint64_t odd = (random() >> 40) | 1;
+    ExpectSameBits(std::to_string(odd * five_to_places) + "e-" + std::to_string(places));
+  }
+}
+
+// 19-digit decimals within a relative 2^-73 of a halfway point (the last 24 within 2^-77), none
+// exactly on it (found with
+// exact rational arithmetic from random halfway points): there the extended arithmetic's own error
+// decides the result, so the 128-bit product must leave them to the full procedure.
+TEST(TextToNumberFastPathTest, AgreesWithTheFullProcedureVeryNearHalfwayPoints) {
+  const auto kTexts = std::to_array<const char*>(
+      {"5422601541200783250e-290", "5869688824718388658e-293", "6052311297241225373e-12",
+       "9604389171353943054e53",   "9446299441758310246e-199", "1235498050400635618e-21",
+       "9651242624153494515e-213", "8946572471184672730e127",  "5217592962386819183e281",
+       "4125129410602407206e-63",  "9121579567917531453e-289", "5230674973988229125e207",
+       "3989612419812965326e19",   "6453151017814829709e-217", "2465640605105030181e50",
+       "1335586635758023714e136",  "5361025454329927267e214",  "2498333582204923454e213",
+       "1376638246665025635e255",  "8115635138154499528e227",  "6613149580241899789e-205",
+       "9712284782117732391e245",  "8373483574910532197e-88",  "2436040091986694957e197",
+       "7174099437284147962e-194", "8350599220899106342e-240", "9338525182395325414e-305",
+       "5770503692758158765e-203", "6446481496581279449e87",   "8531247666832607002e220",
+       "3182169075511002495e-271", "7894351226370085973e-189", "4896212251545503505e-127",
+       "3614011419628773529e43",   "5082181857471490380e173",  "6695540982419603363e272",
+       "4782379863925663571e212",  "8823639047740227464e31",   "8319122816966023042e143",
+       "6746656824829973067e-233", "1993386475194211700e-12",  "2270766440683684199e-38",
+       "9687255883651492946e153",  "2254171247082139548e-87",  "1667984394249871968e-97",
+       "4918622062678024462e199",  "8300597711412266657e268",  "4327886316517878742e121",
+       "7660329101906778519e-279", "3352683296712502007e-235", "4957428243628627669e88",
+       "3121755629929184522e-221", "7562636127592269525e-236", "5312874071803378528e-26",
+       "6108700227571013804e-177", "3640204449400582431e69",   "9779072389733485797e-46",
+       "6286656552172262846e129",  "4050596260122598199e-251", "4362088583288038615e190",
+       "3352683296712502007e-235", "8352035549005454478e26",   "5785264726955205314e282",
+       "9408879658633811835e129",  "3662114524966685538e-74",  "3118798670211082994e178",
+       "9341714170325653481e-230", "6527639959294824174e58",   "5011391520670673283e-19",
+       "5974965714010297882e106",  "2005070792359075540e-263", "6987672244327722971e-34",
+       "9724949685177800827e122",  "6649623959189952045e37",   "8177508385431739027e76",
+       "4591661154868805195e-86",  "9061107840476773718e102",  "6281029175194547350e219",
+       "8180092832576913193e-236", "6473220024139845993e-29",  "8039243792515562641e-136",
+       "6414184602755719595e-318", "6955337992833411371e-164", "9426867507963251577e12"});
+  for (const char* text : kTexts) {
+    ExpectSameBits(text);
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
