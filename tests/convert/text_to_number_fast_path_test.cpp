@@ -94,8 +94,8 @@ TEST(TextToNumberFastPathTest, AgreesWithTheFullProcedureOnRandomShortNumbers) {
   for (int i = 0; i < 400000; ++i) {
     std::string text = random() % 4 == 0 ? "-" : "";
     std::string digits = RandomDigits(random, 1 + static_cast<int>(random() % 20));
-    if (random() % 4 == 0) digits.append(random() % 8, '0');
-    const std::size_t point = random() % (digits.size() + 1);
+    if (random() % 4 == 0) digits.append(static_cast<std::size_t>(random() % 8), '0');
+    const auto point = static_cast<std::size_t>(random() % (digits.size() + 1));
     if (random() % 2 == 0) digits.insert(point, ".");
     text += digits;
     if (random() % 2 == 0) {
