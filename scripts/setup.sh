@@ -4,7 +4,8 @@
 # the tools themselves and names every missing one in a single line.
 # Usage: scripts/setup.sh [run|test]   (or source it and call quorvel_setup).
 #   run   the compiler, CMake, Ninja, Qt 6 and a CJK font that shows GBK text
-#   test  everything in "run" plus the test, fuzz, benchmark, lint, packaging and MinGW tools
+#   test  everything in "run" plus the test, fuzz, benchmark, lint, packaging and Windows tools
+#         (MinGW-w64, Wine, NSIS)
 
 # Debian packages to build and start the calculator.
 QUORVEL_RUN_PACKAGES=(
@@ -28,7 +29,9 @@ QUORVEL_TEST_PACKAGES=(
   openbox                                          # ... and under a window manager with frames
   appstream desktop-file-utils                     # validate the launcher and metainfo
   dpkg-dev file                                    # CPack derives the .deb dependencies
-  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix   # the MinGW compile check
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix   # the Windows builds (MinGW-w64)
+  wine wine64           # runs the 64-bit Windows tests and quorvel-calc.exe (the command is wine)
+  nsis                  # CPack's NSIS generator makes the Windows installer
 )
 
 # Prints the packages of the given list that are not installed.
@@ -145,7 +148,7 @@ quorvel_missing_tools() {
   done
   for tool in git clang clang++ clang-format clang-tidy Xvfb xdotool xclip xwininfo xprop \
               import convert timeout weston openbox appstreamcli desktop-file-validate \
-              dpkg-deb dpkg-shlibdeps file; do
+              dpkg-deb dpkg-shlibdeps file wine wineserver makensis; do
     quorvel_have_command "$tool" || echo "$tool"
   done
   if ! quorvel_have_command run-clang-tidy &&
