@@ -1,7 +1,7 @@
 # Cross-compiling for Windows with MinGW-w64's GCC, the threads-posix variant (std::thread and
 # std::mutex need it). The including toolchain file sets QUORVEL_MINGW_TRIPLE and
-# QUORVEL_MINGW_PROCESSOR. Used by the mingw-*-check presets, which compile the platform-free
-# libraries only.
+# QUORVEL_MINGW_PROCESSOR. Used by the windows presets and the mingw-*-check presets (these
+# compile the platform-free libraries only).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR ${QUORVEL_MINGW_PROCESSOR})
 
@@ -10,6 +10,13 @@ set(CMAKE_SYSTEM_PROCESSOR ${QUORVEL_MINGW_PROCESSOR})
 find_program(QUORVEL_MINGW_CXX NAMES ${QUORVEL_MINGW_TRIPLE}-g++-posix ${QUORVEL_MINGW_TRIPLE}-g++
              REQUIRED)
 set(CMAKE_CXX_COMPILER ${QUORVEL_MINGW_CXX})
+# The C compiler of the same variant, for GoogleTest's project (it enables C), and windres for
+# resource scripts.
+find_program(QUORVEL_MINGW_CC NAMES ${QUORVEL_MINGW_TRIPLE}-gcc-posix ${QUORVEL_MINGW_TRIPLE}-gcc
+             REQUIRED)
+set(CMAKE_C_COMPILER ${QUORVEL_MINGW_CC})
+find_program(QUORVEL_MINGW_WINDRES NAMES ${QUORVEL_MINGW_TRIPLE}-windres REQUIRED)
+set(CMAKE_RC_COMPILER ${QUORVEL_MINGW_WINDRES})
 
 # Libraries and headers come from the MinGW sysroot only; programs run on the build machine.
 set(CMAKE_FIND_ROOT_PATH /usr/${QUORVEL_MINGW_TRIPLE})

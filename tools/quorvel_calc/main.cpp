@@ -4,13 +4,20 @@
 //   quorvel-calc 2 / 3            one calculation as the window's button does it
 #include <array>
 #include <cstdio>
+#include <exception>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "quorvel_calc/batch_compute.h"
 #include "quorvel_calc/batch_driver.h"
 #include "quorvel_calc/format_mode.h"
 #include "quorvel_calc/parse_mode.h"
 #include "quorvel_calc/user_form.h"
+
+#if defined(_WIN32)
+#include "ui/win32/console.h"
+#endif
 
 namespace {
 
@@ -58,29 +65,53 @@ int UsageError(const char* message) {
   return kUsageStatus;
 }
 
-}  // namespace
+// The arguments in UTF-8 (the program's name first). Windows hands main() the arguments in
+// the ANSI code page, so they are taken from the wide-character command line instead; its
+// standard streams would turn "\n" into "\r\n", so they are made binary.
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+#if defined(_WIN32)
+  (void)argc;
+  (void)argv;
+  quorvel::win32::UseBinaryStandardStreams();
+  return quorvel::win32::Utf8Arguments();
+#else
+  return {argv, argv + argc};
+#endif
+}
 
-int main(int argc, char** argv) {
-  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+int Run(const std::vector<std::string>& arguments) {
+  const std::size_t count = arguments.size();
+  if (count == 2 && (arguments[1] == "--help" || arguments[1] == "-h")) {
     PrintUsage(stdout);
     return 0;
   }
-  if (argc >= 2 && std::string_view(argv[1]) == "--batch") {
-    if (argc != 3) {
+  if (count >= 2 && arguments[1] == "--batch") {
+    if (count != 3) {
       return UsageError("--batch takes exactly one mode");
     }
     for (const BatchMode& mode : kBatchModes) {
-      if (mode.name == argv[2]) {
+      if (mode.name == arguments[2]) {
         return quorvel::calc::RunBatch(mode.answer_line, stdin, stdout, stderr);
       }
     }
-    std::fprintf(stderr, "quorvel-calc: unknown batch mode '%s'\n", argv[2]);
+    std::fprintf(stderr, "quorvel-calc: unknown batch mode '%s'\n", arguments[2].c_str());
     PrintUsage(stderr);
     return kUsageStatus;
   }
-  if (argc == 4) {
-    return quorvel::calc::RunUserForm(argv[1], argv[2], argv[3], stdout, stderr);
+  if (count == 4) {
+    return quorvel::calc::RunUserForm(arguments[1], arguments[2], arguments[3], stdout, stderr);
   }
-  return UsageError(argc < 2 ? "no arguments"
-                             : "expected NUMBER OPERATOR NUMBER (three arguments) or --batch");
+  return UsageError(count < 2 ? "no arguments"
+                              : "expected NUMBER OPERATOR NUMBER (three arguments) or --batch");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(ProgramArguments(argc, argv));
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "quorvel-calc: %s\n", error.what());
+    return 1;
+  }
 }

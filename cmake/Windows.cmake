@@ -1,0 +1,30 @@
+# The Windows build (the windows and windows-x86 presets, MinGW-w64): programs that need no
+# DLL beside them, GoogleTest built for the target, and tests run under Wine.
+
+# libgcc, libstdc++ and winpthread linked in: only Windows' own DLLs are imported.
+add_link_options(-static)
+
+# Tests run under Wine, all in one prefix in the build folder; the test fixture wine_prefix
+# makes it fresh at the start of each test run (tests/windows).
+if(CMAKE_CROSSCOMPILING)
+  set(QUORVEL_WINE_RUN ${PROJECT_SOURCE_DIR}/cmake/wine/wine_run.sh)
+  set(QUORVEL_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${QUORVEL_WINE_RUN} ${QUORVEL_WINE_PREFIX})
+endif()
+
+# GoogleTest from Debian's sources (googletest package), compiled with the cross compiler;
+# nothing is downloaded. It is built without the project's warning flags: they are for our
+# code.
+if(QUORVEL_TESTS)
+  set(QUORVEL_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")
+  if(NOT EXISTS ${QUORVEL_GOOGLETEST_SOURCE}/CMakeLists.txt)
+    message(FATAL_ERROR "GoogleTest's sources are not in ${QUORVEL_GOOGLETEST_SOURCE} "
+                        "(Debian: apt-get install googletest, or set QUORVEL_GOOGLETEST_SOURCE)")
+  endif()
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  get_directory_property(project_compile_options COMPILE_OPTIONS)
+  set_directory_properties(PROPERTIES COMPILE_OPTIONS "")
+  add_subdirectory(${QUORVEL_GOOGLETEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  set_directory_properties(PROPERTIES COMPILE_OPTIONS "${project_compile_options}")
+endif()

@@ -1,0 +1,132 @@
+// GBK through Windows' code page 936. Characters are taken one at a time, so each one that
+// code page 936 cannot hold becomes exactly one "?", whatever the system's ANSI code page is.
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ui/services/gbk.h"
+
+namespace quorvel {
+namespace {
+
+constexpr UINT kGbkCodePage = 936;
+
+// Bytes of the UTF-8 character at the start of `rest` by its lead byte, or 1 when the lead
+// byte starts no character or the sequence is cut short or has a wrong continuation byte.
+std::size_t Utf8SequenceLength(std::string_view rest) {
+  const auto lead = static_cast<unsigned char>(rest.front());
+  std::size_t length = 1;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+  }
+  if (length > rest.size()) return 1;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((static_cast<unsigned char>(rest[i]) & 0xC0) != 0x80) return 1;
+  }
+  return length;
+}
+
+// The code point of a well-framed UTF-8 sequence, or nothing (-1) when it is an overlong
+// form, a surrogate or beyond U+10FFFF.
+std::int32_t DecodeUtf8(std::string_view sequence) {
+  constexpr std::array<std::uint32_t, 5> kLeadMask = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  constexpr std::array<std::uint32_t, 5> kSmallest = {0, 0, 0x80, 0x800, 0x10000};
+  const std::size_t length = sequence.size();
+  if (length == 1) {
+    const auto byte = static_cast<unsigned char>(sequence[0]);
+    return byte < 0x80 ? byte : -1;
+  }
+  std::uint32_t code_point = static_cast<unsigned char>(sequence[0]) & kLeadMask[length];
+  for (std::size_t i = 1; i < length; ++i) {
+    code_point = (code_point << 6) | (static_cast<unsigned char>(sequence[i]) & 0x3Fu);
+  }
+  const bool surrogate = code_point >= 0xD800 && code_point <= 0xDFFF;
+  if (code_point < kSmallest[length] || surrogate || code_point > 0x10FFFF) return -1;
+  return static_cast<std::int32_t>(code_point);
+}
+
+// A Basic Multilingual Plane character in GBK, or "?" when code page 936 has no exact form
+// (no best-fit look-alikes).
+void AppendGbk(wchar_t character, std::string& gbk) {
+  std::array<char, 4> bytes{};
+  BOOL used_default = FALSE;
+  const int count = WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, &character, 1,
+                                        bytes.data(), static_cast<int>(bytes.size()), "?",
+                                        &used_default);
+  if (count <= 0 || used_default) {
+    gbk += '?';
+  } else {
+    gbk.append(bytes.data(), static_cast<std::size_t>(count));
+  }
+}
+
+void AppendUtf8(std::uint32_t code_point, std::string& utf8) {
+  if (code_point < 0x80) {
+    utf8 += static_cast<char>(code_point);
+  } else if (code_point < 0x800) {
+    utf8 += static_cast<char>(0xC0 | (code_point >> 6));
+    utf8 += static_cast<char>(0x80 | (code_point & 0x3F));
+  } else {
+    utf8 += static_cast<char>(0xE0 | (code_point >> 12));
+    utf8 += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+    utf8 += static_cast<char>(0x80 | (code_point & 0x3F));
+  }
+}
+
+// Bytes of the GBK character at the start of `rest`: two for a lead byte followed by a valid
+// trail byte, otherwise one.
+std::size_t GbkSequenceLength(std::string_view rest) {
+  const auto lead = static_cast<unsigned char>(rest.front());
+  if (lead >= 0x81 && lead <= 0xFE && rest.size() >= 2) {
+    const auto trail = static_cast<unsigned char>(rest[1]);
+    if (trail >= 0x40 && trail <= 0xFE && trail != 0x7F) return 2;
+  }
+  return 1;
+}
+
+}  // namespace
+
+std::string Utf8ToGbk(std::string_view utf8) {
+  std::string gbk;
+  gbk.reserve(utf8.size());
+  while (!utf8.empty()) {
+    const std::size_t length = Utf8SequenceLength(utf8);
+    const std::int32_t code_point = DecodeUtf8(utf8.substr(0, length));
+    if (code_point < 0 || code_point > 0xFFFF) {
+      gbk += '?';  // malformed, or beyond the plane code page 936 covers
+    } else if (code_point < 0x80) {
+      gbk += static_cast<char>(code_point);
+    } else {
+      AppendGbk(static_cast<wchar_t>(code_point), gbk);
+    }
+    utf8.remove_prefix(length);
+  }
+  return gbk;
+}
+
+std::string GbkToUtf8(std::string_view gbk) {
+  std::string utf8;
+  utf8.reserve(gbk.size() * 2);
+  while (!gbk.empty()) {
+    const std::size_t length = GbkSequenceLength(gbk);
+    wchar_t character = L'?';
+    if (static_cast<unsigned char>(gbk.front()) < 0x80) {
+      character = static_cast<wchar_t>(gbk.front());
+    } else if (MultiByteToWideChar(kGbkCodePage, MB_ERR_INVALID_CHARS, gbk.data(),
+                                   static_cast<int>(length), &character, 1) != 1) {
+      character = L'?';
+    }
+    AppendUtf8(static_cast<std::uint32_t>(character), utf8);
+    gbk.remove_prefix(length);
+  }
+  return utf8;
+}
+
+}  // namespace quorvel
