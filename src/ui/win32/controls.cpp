@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 
 #include "ui/win32/label.h"
@@ -53,13 +54,12 @@ std::wstring WindowText(HWND handle) {
 
 // The stored place and size, with the rules of the kind: an edit box is never lower than its
 // font's text plus two edges, a combo box's height covers its open list.
-RECT PlacedRect(HWND handle, const LoadedControl& control) {
+RECT PlacedRect(HFONT font, const LoadedControl& control) {
   const std::int32_t left = control.Integer(kLeft);
   const std::int32_t top = control.Integer(kTop);
   std::int32_t height = control.Integer(kHeight);
   if (control.kind() == ControlKind::kEditBox) {
-    height =
-        std::max(height, FontLineHeight(ControlFont(handle)) + (2 * GetSystemMetrics(SM_CYEDGE)));
+    height = std::max(height, FontLineHeight(font) + (2 * GetSystemMetrics(SM_CYEDGE)));
   } else if (control.kind() == ControlKind::kComboBox) {
     height = std::max(height, kLeastOpenComboHeight);
   }
@@ -67,7 +67,7 @@ RECT PlacedRect(HWND handle, const LoadedControl& control) {
 }
 
 void Place(HWND handle, const LoadedControl& control) {
-  const RECT rect = PlacedRect(handle, control);
+  const RECT rect = PlacedRect(ControlFont(handle), control);
   SetWindowPos(handle, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -197,7 +197,9 @@ ControlClass ClassOf(const LoadedControl& control) {
     case ControlKind::kComboBox: {
       const DWORD type =
           control.Integer(kComboBoxType) == kDropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN;
-      return {L"COMBOBOX", kChild | tab_stop | WS_VSCROLL | type, 0};
+      // Drawn by the binding: only then does every platform keep the list's line height.
+      return {L"COMBOBOX",
+              kChild | tab_stop | WS_VSCROLL | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | type, 0};
     }
     case ControlKind::kButton:
       return {L"BUTTON", kChild | tab_stop | BS_PUSHBUTTON | BS_CENTER | BS_VCENTER | BS_MULTILINE,
@@ -224,10 +226,12 @@ int FontLineHeight(HFONT font) {
 bool MakeNativeControl(NativeWindow& window, const LoadedControl& control) {
   if (control.kind() == ControlKind::kWindow || window.handle == nullptr) return false;
   const ControlClass made_as = ClassOf(control);
-  HWND handle = CreateWindowExW(made_as.extended_style, made_as.name, L"", made_as.style,
-                                control.Integer(kLeft), control.Integer(kTop),
-                                control.Integer(kWidth), control.Integer(kHeight), window.handle,
-                                nullptr, GetModuleHandleW(nullptr), nullptr);
+  // Made at its place: a combo box takes the height it is made with as its open height.
+  const RECT place = PlacedRect(DefaultGuiFont(), control);
+  HWND handle =
+      CreateWindowExW(made_as.extended_style, made_as.name, L"", made_as.style, place.left,
+                      place.top, place.right - place.left, place.bottom - place.top, window.handle,
+                      nullptr, GetModuleHandleW(nullptr), nullptr);
   if (handle == nullptr) return false;
   NativeControl& native = window.controls.emplace_back();
   native.id = control.id();
@@ -246,16 +250,43 @@ bool MakeNativeControl(NativeWindow& window, const LoadedControl& control) {
 
 void ApplyStoredProperties(NativeWindow& window, const LoadedControl& control) {
   const auto count = static_cast<std::int32_t>(control.properties.size());
-  // The items come after the selection in number order; the selection picks among them.
   for (std::int32_t number = kFirstKindProperty; number < count; ++number) {
     ApplyNativeProperty(window, control, number);
   }
+  // The items come after the selection in number order; the selection picks among them.
   if (control.kind() == ControlKind::kComboBox) {
     ApplyNativeProperty(window, control, kComboBoxSelection);
   }
-  for (std::int32_t number = 0; number < kFirstKindProperty; ++number) {
-    if (number != kVisible) ApplyNativeProperty(window, control, number);
+  ApplyNativeProperty(window, control, kDisabled);
+}
+
+void DrawComboItem(const DRAWITEMSTRUCT& item) {
+  if (item.itemID == static_cast<UINT>(-1) && (item.itemState & ODS_FOCUS) == 0) {
+    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_WINDOW));
+    return;
   }
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
+  const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+  FillRect(item.hDC, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  if (item.itemID != static_cast<UINT>(-1)) {
+    std::wstring text(static_cast<std::size_t>(std::max<LRESULT>(
+                          0, SendMessageW(item.hwndItem, CB_GETLBTEXTLEN, item.itemID, 0))) +
+                          1,
+                      L'\0');
+    SendMessageW(item.hwndItem, CB_GETLBTEXT, item.itemID, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(std::wcslen(text.c_str()));
+    COLORREF colour = GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+    if (disabled) colour = GetSysColor(COLOR_GRAYTEXT);
+    HGDIOBJ previous_font = SelectObject(item.hDC, ControlFont(item.hwndItem));
+    SetTextColor(item.hDC, colour);
+    SetBkMode(item.hDC, TRANSPARENT);
+    RECT text_area = item.rcItem;
+    text_area.left += 2;
+    DrawTextW(item.hDC, text.data(), static_cast<int>(text.size()), &text_area,
+              DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_NOPREFIX);
+    SelectObject(item.hDC, previous_font);
+  }
+  if ((item.itemState & ODS_FOCUS) != 0) DrawFocusRect(item.hDC, &item.rcItem);
 }
 
 void ApplyNativeProperty(NativeWindow& window, const LoadedControl& control, std::int32_t number) {

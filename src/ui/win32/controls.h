@@ -21,9 +21,12 @@ void ApplyNativeProperty(NativeWindow& window, const LoadedControl& control, std
 std::optional<PropertyValue> ReadNativeProperty(NativeWindow& window, const LoadedControl& control,
                                                 std::int32_t number);
 
-// Every stored property of the window or control but visibility, the kind's own first, so that
-// the font is set before the geometry depends on it.
+// The stored properties of the window or a control that creation has not already given it:
+// the kind's own and whether it is disabled (it is made at its place, and hidden).
 void ApplyStoredProperties(NativeWindow& window, const LoadedControl& control);
+
+// Draws one line of a combo box's list, or its closed box, as the platform would.
+void DrawComboItem(const DRAWITEMSTRUCT& item);
 
 // The height of a line of `font`, as a list shows it.
 int FontLineHeight(HFONT font);

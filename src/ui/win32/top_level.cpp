@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/services/window_layer.h"
+#include "ui/win32/controls.h"
 #include "ui/win32/wide_text.h"
 
 namespace quorvel {
@@ -63,6 +64,20 @@ LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wparam, LPA
         ReportClick(*window, reinterpret_cast<HWND>(lparam));
       }
       return 0;
+    case WM_MEASUREITEM: {
+      // The list's lines at first; the stored line spacing sets them afterwards.
+      auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lparam);
+      if (item->CtlType != ODT_COMBOBOX || item->itemID == static_cast<UINT>(-1)) return FALSE;
+      item->itemHeight =
+          static_cast<UINT>(FontLineHeight(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))));
+      return TRUE;
+    }
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+      if (item->CtlType != ODT_COMBOBOX) return FALSE;
+      DrawComboItem(*item);
+      return TRUE;
+    }
     case WM_ACTIVATE:
       Activated(*window, LOWORD(wparam) != WA_INACTIVE);
       return 0;
