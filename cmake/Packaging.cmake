@@ -1,14 +1,24 @@
-# Install layout and the Debian package. Everything goes below the install prefix with the
-# GNUInstallDirs names, so `cmake --install --prefix DIR` and the .deb (prefix /usr) hold
-# the same tree:
+# Install layout and packages.
+#
+# Linux: everything goes below the install prefix with the GNUInstallDirs names, so
+# `cmake --install --prefix DIR` and the .deb (prefix /usr) hold the same tree:
 #   bin/quorvel, bin/quorvel-calc
 #   share/applications/<id>.desktop
 #   share/icons/hicolor/<n>x<n>/apps/<id>.png   (n = 16, 32, 48)
 #   share/metainfo/<id>.metainfo.xml
+# Windows: the programs side by side in the install folder (quorvel.exe, quorvel-calc.exe),
+# packed as an NSIS installer and a portable ZIP (cmake/WindowsPackaging.cmake).
 
+if(WIN32)
+  set(QUORVEL_PROGRAM_DESTINATION .)
+else()
+  set(QUORVEL_PROGRAM_DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+# Every program that is built is installed.
 foreach(program IN ITEMS quorvel quorvel-calc)
   if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(TARGETS ${program} RUNTIME DESTINATION ${QUORVEL_PROGRAM_DESTINATION})
   endif()
 endforeach()
 
@@ -41,7 +51,6 @@ if(QUORVEL_GUI)
   add_custom_target(quorvel_icons ALL DEPENDS ${icon_pngs})
 endif()
 
-set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvel)
 set(CPACK_PACKAGE_VENDOR "Quorvel developers")
 set(CPACK_PACKAGE_CONTACT "Quorvel developers <maintainers@quorvel.invalid>")
@@ -51,6 +60,13 @@ set(CPACK_PACKAGE_DESCRIPTION
 shows the result with up to 13 significant digits. quorvel-calc does the same conversions \
 and calculations on the command line.")
 set(CPACK_STRIP_FILES ON)
+if(WIN32)
+  include(cmake/WindowsPackaging.cmake)
+  include(CPack)
+  return()
+endif()
+
+set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The shared-library dependencies (Qt, the C++ run-time, libc) come from dpkg-shlibdeps, so

@@ -57,9 +57,9 @@ std::int32_t DecodeUtf8(std::string_view sequence) {
 void AppendGbk(wchar_t character, std::string& gbk) {
   std::array<char, 4> bytes{};
   BOOL used_default = FALSE;
-  const int count = WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, &character, 1,
-                                        bytes.data(), static_cast<int>(bytes.size()), "?",
-                                        &used_default);
+  const int count =
+      WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, &character, 1, bytes.data(),
+                          static_cast<int>(bytes.size()), "?", &used_default);
   if (count <= 0 || used_default) {
     gbk += '?';
   } else {

@@ -1,0 +1,33 @@
+# The Windows packages: an NSIS installer, quorvel-<version>-win64-setup.exe (win32 for the
+# 32-bit build), with a Start-menu shortcut and an uninstaller and nothing else, and a
+# portable ZIP, quorvel-<version>-win64.zip, of the same files. Included by
+# cmake/Packaging.cmake, which installs the programs.
+
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Quorvel)  # the install and Start-menu folders' name
+set(CPACK_NSIS_PACKAGE_NAME Quorvel)
+set(CPACK_NSIS_DISPLAY_NAME Quorvel)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+
+# The Start-menu shortcut opens the window program; until it is built for Windows, the
+# command-line tool.
+if(TARGET quorvel)
+  set(CPACK_PACKAGE_EXECUTABLES quorvel Quorvel)
+else()
+  set(CPACK_PACKAGE_EXECUTABLES quorvel-calc "Quorvel (command line)")
+endif()
+
+# A 64-bit installer for the 64-bit build, in the 64-bit Program Files; both are Unicode.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+else()
+  set(CPACK_NSIS_DEFINES "Unicode true")
+endif()
+
+# The installer's file name ends in -setup; CPack asks this file once per generator.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/packaging/WindowsPackageNames.cmake)
+file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
+     "if(CPACK_GENERATOR STREQUAL \"NSIS\")\n"
+     "  set(CPACK_PACKAGE_FILE_NAME \"\${CPACK_PACKAGE_FILE_NAME}-setup\")\n"
+     "endif()\n")

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds the Windows packages with CPack and checks them under Wine as a user would get them:
+# the ZIP holds the programs only; the installer, run silently in a fresh Wine prefix, puts
+# quorvel-calc.exe, a Start-menu shortcut and an uninstaller in place, the installed program
+# calculates, and the uninstaller removes all of it.
+# Usage: installer_test.sh WINE_RUN BUILD_DIR WORK_DIR
+set -euo pipefail
+wine_run=$1 build_dir=$2 work=$3
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+rm -rf "$work"
+mkdir -p "$work/packages"
+cpack --config "$build_dir/CPackConfig.cmake" -G "NSIS;ZIP" -B "$work/packages" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+
+shopt -s nullglob
+installers=("$work"/packages/quorvel-*-win64-setup.exe "$work"/packages/quorvel-*-win32-setup.exe)
+zips=("$work"/packages/quorvel-*-win*.zip)
+((${#installers[@]} == 1)) || fail "expected one quorvel-<version>-win64-setup.exe, found ${installers[*]:-none}"
+((${#zips[@]} == 1)) || fail "expected one portable ZIP, found ${zips[*]:-none}"
+installer=${installers[0]}
+echo "installer: $(basename "$installer"), zip: $(basename "${zips[0]}")"
+
+# The ZIP: one top folder with the programs and nothing else.
+zip_files=$(cmake -E tar tf "${zips[0]}" | grep -v '/$' | sed 's|^[^/]*/||' | sort)
+[[ "$zip_files" == "quorvel-calc.exe" ]] || fail "the ZIP holds: $zip_files"
+
+prefix=$work/prefix
+"$wine_run" --create "$prefix"
+trap '"$wine_run" --stop "$prefix"' EXIT
+drive_c=$prefix/drive_c
+install_dir=$drive_c/Quorvel
+
+"$wine_run" "$prefix" "$installer" /S '/D=C:\Quorvel' || fail "the silent install ended with status $?"
+[[ -f "$install_dir/quorvel-calc.exe" ]] || fail "quorvel-calc.exe is not in C:\\Quorvel"
+[[ -f "$install_dir/Uninstall.exe" ]] || fail "no uninstaller in C:\\Quorvel"
+installed=$(cd "$install_dir" && find . -type f | sort | tr '\n' ' ')
+[[ "$installed" == "./Uninstall.exe ./quorvel-calc.exe " ]] || fail "installed files: $installed"
+
+shortcuts=$(find "$drive_c" -path '*Start Menu*' -name '*.lnk' -path '*Quorvel*' | sort)
+echo "shortcuts:"$'\n'"$shortcuts"
+grep -q 'Quorvel (command line)\.lnk$' <<<"$shortcuts" || fail "no Start-menu shortcut to the program"
+
+result=$("$wine_run" "$prefix" 'C:\Quorvel\quorvel-calc.exe' 2 / 3)
+[[ "$result" == "0.6666666666667" ]] || fail "the installed quorvel-calc.exe printed '$result'"
+echo "installed quorvel-calc.exe 2 / 3 -> $result"
+
+# The uninstaller copies itself away and runs from there, so it ends before its work is done:
+# wait for the folder to go.
+"$wine_run" "$prefix" 'C:\Quorvel\Uninstall.exe' /S || fail "the silent uninstall ended with status $?"
+for _ in $(seq 1 60); do
+  [[ -e "$install_dir" ]] || break
+  sleep 1
+done
+[[ ! -e "$install_dir" ]] || fail "C:\\Quorvel is still there after uninstalling: $(ls -A "$install_dir")"
+left=$(find "$drive_c" -path '*Start Menu*' -path '*Quorvel*' | sort)
+[[ -z "$left" ]] || fail "left in the Start menu: $left"
+echo "uninstalled: C:\\Quorvel and the Start-menu folder are gone"
