@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs a Windows program under Wine on a virtual screen of its own.
+# Runs a Windows program under Wine on a virtual screen of its own; the program finds the
+# screen's size in QUORVEL_SCREEN_SIZE (1366x768).
 #   on_virtual_screen.sh WINE_RUN PREFIX PROGRAM [ARG...]
 # WINE_RUN is cmake/wine/wine_run.sh, PREFIX the test run's Wine prefix. The screen is an
 # Xvfb of 1366 x 768 without a window manager (so Wine draws the window frames itself). The
-# prefix gets a font for Chinese text in place of "宋体" first. The exit status is the
+# prefix gets fonts for Chinese text first (chinese_fonts.sh). The exit status is the
 # program's.
 set -euo pipefail
 (($# >= 3)) || { echo "usage: on_virtual_screen.sh WINE_RUN PREFIX PROGRAM [ARG...]" >&2; exit 2; }
@@ -11,6 +12,7 @@ wine_run=$1
 prefix=$2
 shift 2
 
+screen=1366x768
 work=$(mktemp -d)
 xvfb_pid=
 cleanup() {
@@ -20,7 +22,7 @@ cleanup() {
 trap cleanup EXIT
 
 # -displayfd: the server picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>"$work/display" \
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$work/display" \
   >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for ((waited = 0; waited < 200; ++waited)); do
@@ -30,11 +32,9 @@ for ((waited = 0; waited < 200; ++waited)); do
 done
 grep -q '^[0-9]' "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n 1 "$work/display")"
+export QUORVEL_SCREEN_SIZE=$screen
 
-if fc-list -q 'WenQuanYi Micro Hei'; then
-  "$wine_run" "$prefix" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v '宋体' \
-    /d 'WenQuanYi Micro Hei' /f >/dev/null
-fi
+"$(dirname "${BASH_SOURCE[0]}")/chinese_fonts.sh" "$wine_run" "$prefix"
 
 status=0
 "$wine_run" "$prefix" "$@" || status=$?

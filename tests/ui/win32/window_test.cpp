@@ -118,6 +118,14 @@ TEST_F(Win32WindowTest, WindowIsCentredFixedAndDialogFramed) {
   EXPECT_EQ(outer.bottom - outer.top, 250);
   EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - 380) / 2);
   EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - 250) / 2);
+  // On the test's 1366 x 768 screen: 493, 259.
+  const char* screen = std::getenv("QUORVEL_SCREEN_SIZE");
+  if (screen != nullptr && std::string(screen) == "1366x768") {
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1366);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
+    EXPECT_EQ(outer.left, 493);
+    EXPECT_EQ(outer.top, 259);
+  }
 
   const auto style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
   EXPECT_EQ(style & WS_CAPTION, static_cast<DWORD>(WS_CAPTION));
