@@ -15,6 +15,7 @@ shift 2
 screen=1366x768
 work=$(mktemp -d)
 xvfb_pid=
+# shellcheck disable=SC2317  # called by the EXIT trap
 cleanup() {
   if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
@@ -31,7 +32,8 @@ for ((waited = 0; waited < 200; ++waited)); do
   sleep 0.05
 done
 grep -q '^[0-9]' "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+display_number=$(head -n 1 "$work/display")
+export DISPLAY=":$display_number"
 export QUORVEL_SCREEN_SIZE=$screen
 
 "$(dirname "${BASH_SOURCE[0]}")/chinese_fonts.sh" "$wine_run" "$prefix"

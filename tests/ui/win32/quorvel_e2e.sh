@@ -5,6 +5,7 @@
 # nothing; Esc ends the program with status 0. A screenshot of the window is kept
 # (ARTIFACT_DIR/window.png).
 #   quorvel_e2e.sh WINE_RUN PREFIX QUORVEL_EXE ARTIFACT_DIR
+# shellcheck source=tests/e2e/e2e_lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../e2e/e2e_lib.sh"
 (($# == 4)) || { echo "usage: quorvel_e2e.sh WINE_RUN PREFIX QUORVEL_EXE ARTIFACT_DIR" >&2; exit 2; }
 wine_run=$1 prefix=$2 program=$3
