@@ -5,7 +5,9 @@
 add_link_options(-static)
 
 # Tests run under Wine, all in one prefix in the build folder; the test fixture wine_prefix
-# makes it fresh at the start of each test run (tests/windows).
+# makes it fresh at the start of each test run (tests/windows). The 32-bit build turns the
+# Wine tests off where Wine cannot run 32-bit programs (its test programs are still built).
+option(QUORVEL_WINE_TESTS "Run the Windows build's tests under Wine" ON)
 if(CMAKE_CROSSCOMPILING)
   set(QUORVEL_WINE_RUN ${PROJECT_SOURCE_DIR}/cmake/wine/wine_run.sh)
   set(QUORVEL_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)

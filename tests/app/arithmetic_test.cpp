@@ -159,7 +159,7 @@ double RandomOperand(std::mt19937_64& random, double other) {
     case 4:
       return FromBits(bits & 0x800FFFFFFFFFFFFF);  // subnormal
     case 5:
-      return kSpecials[bits % kSpecials.size()];
+      return kSpecials[static_cast<std::size_t>(bits % kSpecials.size())];
     default:
       // A significand of only a few bits: exact ties are common.
       return std::ldexp(static_cast<double>(bits & 0x3F), static_cast<int>((bits >> 8) % 120) - 60);

@@ -7,31 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "ui/character_length.h"
 #include "ui/services/gbk.h"
 
 namespace quorvel {
 namespace {
 
 constexpr UINT kGbkCodePage = 936;
-
-// Bytes of the UTF-8 character at the start of `rest` by its lead byte, or 1 when the lead
-// byte starts no character or the sequence is cut short or has a wrong continuation byte.
-std::size_t Utf8SequenceLength(std::string_view rest) {
-  const auto lead = static_cast<unsigned char>(rest.front());
-  std::size_t length = 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-  }
-  if (length > rest.size()) return 1;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((static_cast<unsigned char>(rest[i]) & 0xC0) != 0x80) return 1;
-  }
-  return length;
-}
 
 // The code point of a well-framed UTF-8 sequence, or nothing (-1) when it is an overlong
 // form, a surrogate or beyond U+10FFFF.
@@ -80,24 +62,13 @@ void AppendUtf8(std::uint32_t code_point, std::string& utf8) {
   }
 }
 
-// Bytes of the GBK character at the start of `rest`: two for a lead byte followed by a valid
-// trail byte, otherwise one.
-std::size_t GbkSequenceLength(std::string_view rest) {
-  const auto lead = static_cast<unsigned char>(rest.front());
-  if (lead >= 0x81 && lead <= 0xFE && rest.size() >= 2) {
-    const auto trail = static_cast<unsigned char>(rest[1]);
-    if (trail >= 0x40 && trail <= 0xFE && trail != 0x7F) return 2;
-  }
-  return 1;
-}
-
 }  // namespace
 
 std::string Utf8ToGbk(std::string_view utf8) {
   std::string gbk;
   gbk.reserve(utf8.size());
   while (!utf8.empty()) {
-    const std::size_t length = Utf8SequenceLength(utf8);
+    const std::size_t length = Utf8CharacterLength(utf8);
     const std::int32_t code_point = DecodeUtf8(utf8.substr(0, length));
     if (code_point < 0 || code_point > 0xFFFF) {
       gbk += '?';  // malformed, or beyond the plane code page 936 covers
@@ -115,7 +86,7 @@ std::string GbkToUtf8(std::string_view gbk) {
   std::string utf8;
   utf8.reserve(gbk.size() * 2);
   while (!gbk.empty()) {
-    const std::size_t length = GbkSequenceLength(gbk);
+    const std::size_t length = GbkCharacterLength(gbk);
     wchar_t character = L'?';
     if (static_cast<unsigned char>(gbk.front()) < 0x80) {
       character = static_cast<wchar_t>(gbk.front());
