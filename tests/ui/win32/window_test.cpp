@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/control_ids.h"
+#include "app/default_icon.h"
 #include "app/floating_point_environment.h"
 #include "app/main_window.h"
 #include "ui/services/window_layer.h"
@@ -268,6 +269,37 @@ TEST_F(Win32WindowTest, TwoDividedByThreeThroughTheRealControls) {
   SendMessageW(Control(kButton1Id), BM_CLICK, 0, 0);
   Pump();
   EXPECT_EQ(TextOf(Control(kEditBox3Id)), L"15");
+}
+
+// quorvel.exe (its Unix path in QUORVEL_EXE) holds DEFAULT_ICON as a resource in the sizes
+// of the images the window uses.
+TEST(Win32ProgramResources, DefaultIconInEachSizeOfItsImages) {
+  const char* unix_path = std::getenv("QUORVEL_EXE");
+  if (unix_path == nullptr) GTEST_SKIP() << "QUORVEL_EXE is not set";
+  std::wstring path = L"Z:";  // Wine's drive for the Unix root
+  for (const char* at = unix_path; *at != '\0'; ++at) {
+    path += *at == '/' ? L'\\' : static_cast<wchar_t>(*at);
+  }
+  HMODULE program = LoadLibraryExW(path.c_str(), nullptr,
+                                   LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(program, nullptr) << "cannot open " << unix_path;
+  for (const IconImage& image : DefaultIcon()) {
+    SCOPED_TRACE(image.width);
+    auto* icon = static_cast<HICON>(
+        LoadImageW(program, L"DEFAULT_ICON", IMAGE_ICON, image.width, image.height, 0));
+    ASSERT_NE(icon, nullptr);
+    ICONINFO info{};
+    ASSERT_NE(GetIconInfo(icon, &info), 0);
+    BITMAP colour{};
+    GetObjectW(info.hbmColor, sizeof(colour), &colour);
+    EXPECT_EQ(colour.bmWidth, image.width);
+    EXPECT_EQ(colour.bmHeight, image.height);
+    EXPECT_EQ(colour.bmBitsPixel, 32);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    DestroyIcon(icon);
+  }
+  FreeLibrary(program);
 }
 
 // The other process's error box, found by its title.
