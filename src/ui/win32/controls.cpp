@@ -104,7 +104,7 @@ void ApplyEditBox(HWND box, const LoadedControl& control, std::int32_t number) {
     case kEditBoxSelectionLength: {
       const std::int32_t start = control.Integer(kEditBoxSelectionStart);
       SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(start),
-                   static_cast<LPARAM>(start + control.Integer(kEditBoxSelectionLength)));
+                   static_cast<LPARAM>(start) + control.Integer(kEditBoxSelectionLength));
       break;
     }
     default:

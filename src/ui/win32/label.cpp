@@ -25,7 +25,7 @@ LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wparam, LPARAM 
 
 const wchar_t* LabelClassName() {
   static const wchar_t* const kName = [] {
-    static constexpr wchar_t kClass[] = L"QuorvelLabel";
+    constexpr const wchar_t* kClass = L"QuorvelLabel";
     WNDCLASSEXW label_class{};
     label_class.cbSize = sizeof(label_class);
     label_class.lpfnWndProc = LabelProcedure;

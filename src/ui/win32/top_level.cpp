@@ -94,7 +94,7 @@ LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wparam, LPA
 
 const wchar_t* TopLevelClassName() {
   static const wchar_t* const kName = [] {
-    static constexpr wchar_t kClass[] = L"QuorvelWindow";
+    constexpr const wchar_t* kClass = L"QuorvelWindow";
     WNDCLASSEXW window_class{};
     window_class.cbSize = sizeof(window_class);
     window_class.lpfnWndProc = TopLevelProcedure;

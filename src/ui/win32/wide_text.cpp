@@ -21,7 +21,7 @@ std::wstring GbkToWide(std::string_view gbk) {
 std::string WideToGbk(std::wstring_view wide) {
   if (wide.empty()) return {};
   const int source_length = static_cast<int>(wide.size());
-  const char kUnmappable[] = "?";
+  constexpr const char* kUnmappable = "?";
   const int length = WideCharToMultiByte(kGbkCodePage, 0, wide.data(), source_length, nullptr, 0,
                                          kUnmappable, nullptr);
   std::string gbk(static_cast<std::size_t>(length), '\0');

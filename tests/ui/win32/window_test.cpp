@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/control_ids.h"
@@ -24,7 +24,7 @@
 namespace quorvel {
 namespace {
 
-constexpr char kRaiseRunTimeError[] = "--raise-run-time-error";
+constexpr std::string_view kRaiseRunTimeError = "--raise-run-time-error";
 
 Win32Platform& Platform() {
   static Win32Platform platform;
@@ -207,7 +207,7 @@ TEST_F(Win32WindowTest, ComboBoxIsADropDownListOfTheFourOperatorsWithPlusSelecte
   EXPECT_LE(list.bottom - closed.top, 160);
   SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
   // Each line of the list is one pixel higher than the font's line.
-  const auto font = reinterpret_cast<HFONT>(SendMessageW(combo, WM_GETFONT, 0, 0));
+  auto* const font = reinterpret_cast<HFONT>(SendMessageW(combo, WM_GETFONT, 0, 0));
   EXPECT_EQ(font, GetStockObject(DEFAULT_GUI_FONT));
   EXPECT_EQ(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0), FontLineHeight(font) + 1);
 }
@@ -374,7 +374,7 @@ TEST(Win32RunTimeError, ShowsTheErrorBoxThenEndsWithMinusOne) {
 }  // namespace quorvel
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], quorvel::kRaiseRunTimeError) == 0) {
+  if (argc == 2 && argv[1] == quorvel::kRaiseRunTimeError) {
     quorvel::RaiseRunTimeErrorThroughTheServices();
   }
   testing::InitGoogleTest(&argc, argv);
