@@ -9,6 +9,11 @@ LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wparam, LPARAM 
   switch (message) {
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT fills the whole rectangle
+    case WM_GETFONT: {
+      const auto* look =
+          reinterpret_cast<const LabelLook*>(GetWindowLongPtrW(label, GWLP_USERDATA));
+      return look != nullptr ? reinterpret_cast<LRESULT>(look->font) : 0;
+    }
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(label, &paint);

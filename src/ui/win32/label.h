@@ -1,4 +1,5 @@
-// Labels: child windows of the binding's own class that paint their text themselves.
+// Labels: child windows of the binding's own class that paint their text themselves. Like
+// the platform's controls, they answer WM_GETFONT with their font.
 #pragma once
 
 #include <windows.h>

@@ -212,6 +212,38 @@ TEST_F(Win32WindowTest, ComboBoxIsADropDownListOfTheFourOperatorsWithPlusSelecte
   EXPECT_EQ(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0), FontLineHeight(font) + 1);
 }
 
+// The labels' fonts as stored: character height (negative), weight, default character set,
+// output and clip precision, proof quality and default pitch.
+TEST_F(Win32WindowTest, LabelFontsAreMadeFromTheirStoredFonts) {
+  struct ExpectedFont {
+    std::uint32_t id;
+    LONG height;
+    LONG weight;
+  };
+  for (const ExpectedFont expected : {ExpectedFont{kLabel1Id, -35, 700}, {kLabel2Id, -16, 400}}) {
+    SCOPED_TRACE(expected.id);
+    auto* const font =
+        reinterpret_cast<HFONT>(SendMessageW(Control(expected.id), WM_GETFONT, 0, 0));
+    ASSERT_NE(font, nullptr);
+    LOGFONTW made{};
+    ASSERT_NE(GetObjectW(font, sizeof(made), &made), 0);
+    EXPECT_EQ(made.lfHeight, expected.height);
+    EXPECT_EQ(made.lfWidth, 0);
+    EXPECT_EQ(made.lfWeight, expected.weight);
+    EXPECT_EQ(made.lfItalic | made.lfUnderline | made.lfStrikeOut, 0);
+    EXPECT_EQ(made.lfCharSet, DEFAULT_CHARSET);
+    EXPECT_EQ(made.lfOutPrecision, OUT_DEFAULT_PRECIS);
+    EXPECT_EQ(made.lfClipPrecision, CLIP_DEFAULT_PRECIS);
+    EXPECT_EQ(made.lfQuality, PROOF_QUALITY);
+    EXPECT_EQ(made.lfPitchAndFamily, DEFAULT_PITCH);
+    EXPECT_STREQ(made.lfFaceName, L"宋体");
+  }
+  for (const std::uint32_t id : {kEditBox1Id, kButton1Id}) {
+    EXPECT_EQ(SendMessageW(Control(id), WM_GETFONT, 0, 0),
+              reinterpret_cast<LRESULT>(GetStockObject(DEFAULT_GUI_FONT)));
+  }
+}
+
 TEST_F(Win32WindowTest, TabAndShiftTabCycleTheFocusableControlsAndWrap) {
   ASSERT_EQ(GetFocus(), Control(kEditBox1Id)) << "initial focus";
   for (std::size_t step = 1; step <= kTabOrder.size(); ++step) {
