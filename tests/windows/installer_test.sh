@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows packages with CPack and checks them under Wine as a user would get them:
 # the ZIP holds the programs only; the installer, run silently in a fresh Wine prefix, puts
-# quorvel-calc.exe, a Start-menu shortcut and an uninstaller in place, the installed program
-# calculates, and the uninstaller removes all of it.
+# quorvel.exe, quorvel-calc.exe, a Start-menu shortcut to quorvel.exe and an uninstaller in
+# place, the installed quorvel-calc.exe calculates, and the uninstaller removes all of it.
 # Usage: installer_test.sh WINE_RUN BUILD_DIR WORK_DIR
 set -euo pipefail
 wine_run=$1 build_dir=$2 work=$3
@@ -27,7 +27,7 @@ echo "installer: $(basename "$installer"), zip: $(basename "${zips[0]}")"
 
 # The ZIP: one top folder with the programs and nothing else.
 zip_files=$(cmake -E tar tf "${zips[0]}" | grep -v '/$' | sed 's|^[^/]*/||' | sort)
-[[ "$zip_files" == "quorvel-calc.exe" ]] || fail "the ZIP holds: $zip_files"
+[[ "$zip_files" == $'quorvel-calc.exe\nquorvel.exe' ]] || fail "the ZIP holds: $zip_files"
 
 prefix=$work/prefix
 "$wine_run" --create "$prefix"
@@ -37,13 +37,14 @@ install_dir=$drive_c/Quorvel
 
 "$wine_run" "$prefix" "$installer" /S '/D=C:\Quorvel' || fail "the silent install ended with status $?"
 [[ -f "$install_dir/quorvel-calc.exe" ]] || fail "quorvel-calc.exe is not in C:\\Quorvel"
+[[ -f "$install_dir/quorvel.exe" ]] || fail "quorvel.exe is not in C:\\Quorvel"
 [[ -f "$install_dir/Uninstall.exe" ]] || fail "no uninstaller in C:\\Quorvel"
 installed=$(cd "$install_dir" && find . -type f | sort | tr '\n' ' ')
-[[ "$installed" == "./Uninstall.exe ./quorvel-calc.exe " ]] || fail "installed files: $installed"
+[[ "$installed" == "./Uninstall.exe ./quorvel-calc.exe ./quorvel.exe " ]] || fail "installed files: $installed"
 
 shortcuts=$(find "$drive_c" -path '*Start Menu*' -name '*.lnk' -path '*Quorvel*' | sort)
 echo "shortcuts:"$'\n'"$shortcuts"
-grep -q 'Quorvel (command line)\.lnk$' <<<"$shortcuts" || fail "no Start-menu shortcut to the program"
+grep -q '/Quorvel\.lnk$' <<<"$shortcuts" || fail "no Start-menu shortcut to the program"
 
 result=$("$wine_run" "$prefix" 'C:\Quorvel\quorvel-calc.exe' 2 / 3)
 [[ "$result" == "0.6666666666667" ]] || fail "the installed quorvel-calc.exe printed '$result'"

@@ -1,0 +1,151 @@
+#include "ui/win32/binding.h"
+
+#include <utility>
+
+#include "ui/win32/controls.h"
+#include "ui/win32/icon.h"
+#include "ui/win32/top_level.h"
+
+namespace quorvel {
+
+Win32Binding::~Win32Binding() { Release(); }
+
+ScreenGeometry Win32Binding::PrimaryScreen() {
+  return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+bool Win32Binding::CreateTopLevel(const LoadedWindow& window, std::int32_t left, std::int32_t top,
+                                  std::span<const IconImage> icon) {
+  auto made = std::make_unique<NativeWindow>();
+  made->id = window.window.id();
+  if (!MakeTopLevel(*made, window.window, left, top)) return false;
+  NativeWindow& native = *made;
+  windows_[native.id] = std::move(made);
+  ApplyStoredProperties(native, window.window);
+  if (const IconImage* image = IconImageNear(icon, GetSystemMetrics(SM_CXICON))) {
+    native.big_icon = MakeIcon(*image);
+  }
+  if (const IconImage* image = IconImageNear(icon, GetSystemMetrics(SM_CXSMICON))) {
+    native.small_icon = MakeIcon(*image);
+  }
+  SendMessageW(native.handle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(native.big_icon));
+  SendMessageW(native.handle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(native.small_icon));
+  return true;
+}
+
+bool Win32Binding::CreateControl(const LoadedWindow& window, const LoadedControl& control) {
+  NativeWindow* native = Find(window.window.id());
+  return native != nullptr && MakeNativeControl(*native, control);
+}
+
+void Win32Binding::StackControls(const LoadedWindow& window) {
+  NativeWindow* native = Find(window.window.id());
+  if (native == nullptr) return;
+  // The first stored control on top, each next one right below the one before it.
+  HWND above = HWND_TOP;
+  for (const LoadedControl& control : window.controls) {
+    const NativeControl* made = native->Control(control.id());
+    if (made == nullptr || made->handle == nullptr) continue;
+    SetWindowPos(made->handle, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    above = made->handle;
+  }
+}
+
+void Win32Binding::ShowControl(const LoadedWindow& window, const LoadedControl& control) {
+  NativeWindow* native = Find(window.window.id());
+  const NativeControl* made = native != nullptr ? native->Control(control.id()) : nullptr;
+  if (made != nullptr && made->handle != nullptr) ShowWindow(made->handle, SW_SHOWNA);
+}
+
+void Win32Binding::ShowTopLevel(const LoadedWindow& window) {
+  NativeWindow* native = Find(window.window.id());
+  if (native == nullptr || native->handle == nullptr) return;
+  ShowWindow(native->handle, SW_SHOWNORMAL);
+  SetForegroundWindow(native->handle);
+  // Activation has given the focus to the first control; not every platform activates a
+  // window that is shown, so the focus is set here as well.
+  FocusFirstControl(*native);
+  UpdateWindow(native->handle);
+}
+
+std::optional<PropertyValue> Win32Binding::ReadLive(const LoadedWindow& window,
+                                                    const LoadedControl& control,
+                                                    std::int32_t number) {
+  NativeWindow* native = Find(window.window.id());
+  if (native == nullptr) return std::nullopt;
+  return ReadNativeProperty(*native, control, number);
+}
+
+void Win32Binding::Apply(const LoadedWindow& window, const LoadedControl& control,
+                         std::int32_t number) {
+  if (NativeWindow* native = Find(window.window.id()))
+    ApplyNativeProperty(*native, control, number);
+}
+
+bool Win32Binding::PreTranslate(const MSG& message) {
+  if (message.message != WM_KEYDOWN || message.hwnd == nullptr) return false;
+  NativeWindow* window = FindByHandle(GetAncestor(message.hwnd, GA_ROOT));
+  if (window == nullptr) return false;
+  const auto pressed = [](int key) { return GetKeyState(key) < 0; };
+  return HandleWindowKey(*window, message.wParam, pressed(VK_SHIFT), pressed(VK_CONTROL),
+                         pressed(VK_MENU));
+}
+
+int Win32Binding::RunLoop() {
+  running_ = true;
+  MSG message{};
+  int code = 0;
+  for (;;) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0) {
+      code = static_cast<int>(message.wParam);
+      break;
+    }
+    if (got == -1) break;  // no message can come any more
+    if (PreTranslate(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  running_ = false;
+  return code;
+}
+
+void Win32Binding::Quit(int code) {
+  // Outside the loop (a window destroyed while the binding is released) no quit request is
+  // left behind for the next loop.
+  if (running_) PostQuitMessage(code);
+}
+
+void Win32Binding::Release() {
+  auto windows = std::exchange(windows_, {});
+  for (auto& [id, window] : windows) {
+    if (window->handle != nullptr) DestroyWindow(window->handle);
+    window->FreeResources();
+  }
+}
+
+HWND Win32Binding::WindowHandle(std::uint32_t window_id) const {
+  const NativeWindow* window = Find(window_id);
+  return window != nullptr ? window->handle : nullptr;
+}
+
+HWND Win32Binding::ControlHandle(std::uint32_t window_id, std::uint32_t control_id) const {
+  NativeWindow* window = Find(window_id);
+  const NativeControl* control = window != nullptr ? window->Control(control_id) : nullptr;
+  return control != nullptr ? control->handle : nullptr;
+}
+
+NativeWindow* Win32Binding::Find(std::uint32_t window_id) const {
+  const auto entry = windows_.find(window_id);
+  return entry == windows_.end() ? nullptr : entry->second.get();
+}
+
+NativeWindow* Win32Binding::FindByHandle(HWND top_level) const {
+  if (top_level == nullptr) return nullptr;
+  for (const auto& [id, window] : windows_) {
+    if (window->handle == top_level) return window.get();
+  }
+  return nullptr;
+}
+
+}  // namespace quorvel

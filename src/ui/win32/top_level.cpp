@@ -1,0 +1,222 @@
+#include "ui/win32/top_level.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/services/window_layer.h"
+#include "ui/win32/controls.h"
+#include "ui/win32/wide_text.h"
+
+namespace quorvel {
+namespace {
+
+NativeWindow* WindowOf(HWND handle) {
+  return reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+}
+
+void PaintBackground(const NativeWindow& window, HDC dc) {
+  RECT area;
+  GetClientRect(window.handle, &area);
+  FillRect(dc, &area,
+           window.background != nullptr ? window.background : GetSysColorBrush(COLOR_BTNFACE));
+}
+
+// A button's click, by the mouse or by the keyboard press of the focused button.
+void ReportClick(NativeWindow& window, HWND sender) {
+  const NativeControl* control = window.ControlHolding(sender);
+  if (control != nullptr && control->handle == sender && control->kind == ControlKind::kButton) {
+    DeliverEvent(window.id, control->id, 0);
+  }
+}
+
+void Activated(NativeWindow& window, bool active) {
+  if (!active) {
+    // Kept only when the focus is in one of the window's controls.
+    const NativeControl* focused = window.ControlHolding(GetFocus());
+    window.remembered_focus = focused != nullptr ? focused->handle : nullptr;
+    return;
+  }
+  HWND remembered = std::exchange(window.remembered_focus, nullptr);
+  if (remembered != nullptr && IsWindow(remembered) != 0 && IsWindowVisible(remembered) != 0 &&
+      IsWindowEnabled(remembered) != 0) {
+    SetFocus(remembered);
+  } else {
+    FocusFirstControl(window);
+  }
+}
+
+LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+    auto* window = static_cast<NativeWindow*>(creation->lpCreateParams);
+    window->handle = handle;
+    SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+  }
+  NativeWindow* window = WindowOf(handle);
+  if (window == nullptr) return DefWindowProcW(handle, message, wparam, lparam);
+  switch (message) {
+    case WM_ERASEBKGND:
+      PaintBackground(*window, reinterpret_cast<HDC>(wparam));
+      return 1;
+    case WM_COMMAND:
+      if (HIWORD(wparam) == BN_CLICKED && lparam != 0) {
+        ReportClick(*window, reinterpret_cast<HWND>(lparam));
+      }
+      return 0;
+    case WM_MEASUREITEM: {
+      // The list's lines at first; the stored line spacing sets them afterwards.
+      auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lparam);
+      if (item->CtlType != ODT_COMBOBOX || item->itemID == static_cast<UINT>(-1)) return FALSE;
+      item->itemHeight =
+          static_cast<UINT>(FontLineHeight(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))));
+      return TRUE;
+    }
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+      if (item->CtlType != ODT_COMBOBOX) return FALSE;
+      DrawComboItem(*item);
+      return TRUE;
+    }
+    case WM_ACTIVATE:
+      Activated(*window, LOWORD(wparam) != WA_INACTIVE);
+      return 0;
+    case WM_DESTROY:
+      window->handle = nullptr;
+      SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
+      for (NativeControl& control : window->controls) control.handle = nullptr;
+      WindowDestroyed(window->id);
+      return 0;
+    default:
+      return DefWindowProcW(handle, message, wparam, lparam);
+  }
+}
+
+const wchar_t* TopLevelClassName() {
+  static const wchar_t* const kName = [] {
+    constexpr const wchar_t* kClass = L"QuorvelWindow";
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof(window_class);
+    window_class.lpfnWndProc = TopLevelProcedure;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    window_class.lpszClassName = kClass;
+    RegisterClassExW(&window_class);
+    return kClass;
+  }();
+  return kName;
+}
+
+struct WindowStyle {
+  DWORD style;
+  DWORD extended_style;
+};
+
+// Border style 0 has no frame; 1, 3 and 5 can be resized; 2 and 4 are fixed frames. A title
+// bar comes with a frame and a title, or with the control box.
+WindowStyle StyleOf(const LoadedControl& window) {
+  const std::int32_t border = window.Integer(kWindowBorderStyle);
+  const bool control_box = window.Integer(kWindowControlBox) != 0;
+  const bool title_bar = border != 0 && (!window.Text(kWindowTitle).empty() || control_box);
+  DWORD style = WS_CLIPCHILDREN;
+  if (border == 0) {
+    style |= WS_POPUP;
+  } else if (title_bar) {
+    style |= WS_CAPTION;
+  } else {
+    style |= WS_POPUP | WS_DLGFRAME;
+  }
+  if (border == 1 || border == 3 || border == 5) style |= WS_THICKFRAME;
+  if (title_bar && control_box) {
+    style |= WS_SYSMENU;
+    if (window.Integer(kWindowMaximiseButton) != 0) style |= WS_MAXIMIZEBOX;
+    if (window.Integer(kWindowMinimiseButton) != 0) style |= WS_MINIMIZEBOX;
+  }
+  DWORD extended_style = 0;
+  if (window.Integer(kWindowShownInTaskbar) != 0) extended_style |= WS_EX_APPWINDOW;
+  if (window.Integer(kWindowAlwaysOnTop) != 0) extended_style |= WS_EX_TOPMOST;
+  return {style, extended_style};
+}
+
+std::vector<HWND> FocusableInTabOrder(NativeWindow& window) {
+  std::vector<HWND> focusable;
+  const LoadedWindow* loaded = FindLoadedWindow(window.id);
+  if (loaded == nullptr) return focusable;
+  for (const std::uint32_t control_id : loaded->tab_order) {
+    const NativeControl* control = window.Control(control_id);
+    if (control != nullptr && control->handle != nullptr && IsWindowVisible(control->handle) != 0 &&
+        IsWindowEnabled(control->handle) != 0) {
+      focusable.push_back(control->handle);
+    }
+  }
+  return focusable;
+}
+
+void MoveFocus(NativeWindow& window, bool backwards) {
+  const std::vector<HWND> order = FocusableInTabOrder(window);
+  if (order.empty()) return;
+  const NativeControl* focused = window.ControlHolding(GetFocus());
+  std::size_t at = order.size();
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (focused != nullptr && order[i] == focused->handle) at = i;
+  }
+  std::size_t next = 0;
+  if (at == order.size()) {
+    next = backwards ? order.size() - 1 : 0;
+  } else {
+    next = backwards ? (at + order.size() - 1) % order.size() : (at + 1) % order.size();
+  }
+  SetFocus(order[next]);
+}
+
+bool EscCloses(const NativeWindow& window) {
+  const LoadedWindow* loaded = FindLoadedWindow(window.id);
+  return loaded != nullptr && loaded->window.Integer(kWindowEscCloses) != 0;
+}
+
+}  // namespace
+
+bool MakeTopLevel(NativeWindow& window, const LoadedControl& stored, std::int32_t left,
+                  std::int32_t top) {
+  const WindowStyle style = StyleOf(stored);
+  const std::int32_t width = stored.Integer(kWidth);
+  const std::int32_t height = stored.Integer(kHeight);
+  HWND handle = CreateWindowExW(
+      style.extended_style, TopLevelClassName(), GbkToWide(stored.Text(kWindowTitle)).c_str(),
+      style.style, left, top, width, height, nullptr, nullptr, GetModuleHandleW(nullptr), &window);
+  if (handle == nullptr) return false;
+  RECT outer;
+  GetWindowRect(handle, &outer);
+  if (outer.right - outer.left != width || outer.bottom - outer.top != height) {
+    SetWindowPos(handle, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  // A window that cannot be moved loses Move from its system menu.
+  if (stored.Integer(kWindowMovable) == 0) {
+    if (HMENU menu = GetSystemMenu(handle, FALSE)) DeleteMenu(menu, SC_MOVE, MF_BYCOMMAND);
+  }
+  return true;
+}
+
+void FocusFirstControl(NativeWindow& window) {
+  const std::vector<HWND> order = FocusableInTabOrder(window);
+  if (!order.empty()) SetFocus(order.front());
+}
+
+bool HandleWindowKey(NativeWindow& window, WPARAM key, bool shift, bool control, bool alt) {
+  switch (key) {
+    case VK_TAB:
+      if (control || alt) return false;
+      MoveFocus(window, shift);
+      return true;
+    case VK_ESCAPE:
+      if (shift || control || alt || !EscCloses(window)) return false;
+      SendMessageW(window.handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+      return true;
+    case VK_F1:
+      return true;  // no help
+    default:
+      return false;
+  }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# quorvel.exe as a person uses it, under Wine on its own Xvfb screen: type "2", Tab, "3",
+# choose "/" with the keyboard, click "计算" with the mouse and read "0.6666666666667" back
+# from the result box through the clipboard; full-width operands pasted; Enter computes
+# nothing; Esc ends the program with status 0. A screenshot of the window is kept
+# (ARTIFACT_DIR/window.png).
+#   quorvel_e2e.sh WINE_RUN PREFIX QUORVEL_EXE ARTIFACT_DIR
+# shellcheck source=tests/e2e/e2e_lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../e2e/e2e_lib.sh"
+(($# == 4)) || { echo "usage: quorvel_e2e.sh WINE_RUN PREFIX QUORVEL_EXE ARTIFACT_DIR" >&2; exit 2; }
+wine_run=$1 prefix=$2 program=$3
+
+# e2e_lib starts PROGRAM itself: here a launcher that runs quorvel.exe under Wine.
+launcher_dir=$(mktemp -d)
+launcher=$launcher_dir/quorvel-under-wine
+printf '#!/bin/sh\nexec "%s" "%s" "%s"\n' "$wine_run" "$prefix" "$program" >"$launcher"
+chmod +x "$launcher"
+e2e_begin "$launcher" "$4"
+# Wine's helper processes of this display end before the display goes.
+trap 'e2e_cleanup; WINEPREFIX=$prefix wineserver -w || true; rm -rf "$launcher_dir"' EXIT
+
+# Control rectangles inside the client area, which is the X window (Wine draws the frame
+# itself, outside it, when there is no window manager).
+button_x=$((186 + 80 / 2)) button_y=$((120 + 32 / 2))
+first_x=$((32 + 80 / 2)) first_y=$((48 + 32 / 2))
+second_x=$((184 + 80 / 2)) second_y=$((49 + 31 / 2))
+result_x=$((32 + 120 / 2)) result_y=$((120 + 28 / 2))
+
+click_at() {
+  xdotool mousemove --window "$E2E_WINDOW" "$1" "$2" click 1 || e2e_fail "xdotool could not click"
+}
+
+# Windows' edit boxes have no Ctrl+A: the text is selected with Home, Shift+End.
+select_box_text() {
+  e2e_key Home shift+End
+}
+
+# read_result: copies the result box's text into E2E_COPIED through the clipboard (a marker
+# first, so that an old value is never taken for the new one).
+read_result() {
+  click_at "$result_x" "$result_y"
+  local marker="e2e-marker-$RANDOM$RANDOM" text waited=0
+  e2e_set_clipboard "$marker"
+  select_box_text
+  e2e_key ctrl+c
+  while ((waited++ < E2E_TIMEOUT * 10)); do
+    text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || text=$marker
+    if [[ "$text" != "$marker" ]]; then
+      E2E_COPIED=$text
+      return 0
+    fi
+    sleep 0.1
+  done
+  e2e_fail "nothing was copied from the result box"
+}
+
+e2e_start_display 1366x768
+"$(dirname "${BASH_SOURCE[0]}")/chinese_fonts.sh" "$wine_run" "$prefix"
+e2e_start_program
+
+# The focus starts in the first operand box. Tab order: first operand, second operand,
+# result, button, operator list.
+e2e_type "2"
+e2e_key Tab
+e2e_type "3"
+e2e_key Tab
+e2e_type "kept"
+e2e_key shift+Tab Return    # Enter in the second operand box computes nothing
+read_result
+e2e_expect_eq "$E2E_COPIED" "kept" "the result box after Enter"
+e2e_key Tab Tab             # result -> button -> operator list
+e2e_key Down Down Down      # "+" -> "-" -> "*" -> "/"
+click_at "$button_x" "$button_y"
+read_result
+e2e_expect_eq "$E2E_COPIED" "0.6666666666667" "2 / 3"
+e2e_expect_running "after the first calculation"
+
+# Full-width digits and point, pasted into each box over its selected old text.
+click_at "$first_x" "$first_y"
+select_box_text
+e2e_paste "１２．５"
+click_at "$second_x" "$second_y"
+select_box_text
+e2e_paste "０．５"
+click_at "$button_x" "$button_y"
+read_result
+e2e_expect_eq "$E2E_COPIED" "25" "１２．５ / ０．５"
+
+e2e_window_screenshot window
+e2e_key Escape
+e2e_expect_exit 0
+e2e_pass

@@ -1,0 +1,414 @@
+// MainWindow on the Win32 binding, checked through the Win32 API itself: runs under Wine on
+// a virtual screen. With --raise-run-time-error the program instead ends through a run-time
+// error, for the test that watches its error box from outside.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/control_ids.h"
+#include "app/default_icon.h"
+#include "app/floating_point_environment.h"
+#include "app/main_window.h"
+#include "ui/services/window_layer.h"
+#include "ui/services/window_services.h"
+#include "ui/win32/controls.h"
+#include "ui/win32/platform.h"
+
+namespace quorvel {
+namespace {
+
+constexpr std::string_view kRaiseRunTimeError = "--raise-run-time-error";
+
+Win32Platform& Platform() {
+  static Win32Platform platform;
+  return platform;
+}
+
+std::wstring TextOf(HWND handle) {
+  std::array<wchar_t, 256> text{};
+  GetWindowTextW(handle, text.data(), static_cast<int>(text.size()));
+  return text.data();
+}
+
+std::wstring ClassOf(HWND handle) {
+  std::array<wchar_t, 64> name{};
+  GetClassNameW(handle, name.data(), static_cast<int>(name.size()));
+  return name.data();
+}
+
+// Everything waiting in the queue, through the binding's pre-translation as the loop does it.
+void Pump() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));  // left for the loop
+      return;
+    }
+    if (Platform().binding().PreTranslate(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+// A key pressed in the control that has the focus, with Shift held or not.
+void PressKey(WPARAM key, bool shift = false) {
+  std::array<BYTE, 256> keys{};
+  GetKeyboardState(keys.data());
+  keys[VK_SHIFT] = shift ? 0x80 : 0;
+  SetKeyboardState(keys.data());
+  PostMessageW(GetFocus(), WM_KEYDOWN, key, 1);
+  PostMessageW(GetFocus(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000001U));
+  Pump();
+  keys[VK_SHIFT] = 0;
+  SetKeyboardState(keys.data());
+}
+
+struct ExpectedControl {
+  std::uint32_t id;
+  const wchar_t* class_name;
+  RECT place;  // relative to the client area; the combo box's height is checked apart
+};
+
+// In stored order: the stacking order from the top.
+const std::array<ExpectedControl, 7> kControls = {{
+    {kLabel2Id, L"QuorvelLabel", {31, 185, 31 + 328, 185 + 24}},
+    {kComboBox1Id, L"ComboBox", {130, 53, 130 + 40, 0}},
+    {kButton1Id, L"Button", {186, 120, 186 + 80, 120 + 32}},
+    {kLabel1Id, L"QuorvelLabel", {37, 87, 37 + 80, 87 + 24}},
+    {kEditBox3Id, L"Edit", {32, 120, 32 + 120, 120 + 28}},
+    {kEditBox2Id, L"Edit", {184, 49, 184 + 80, 49 + 31}},
+    {kEditBox1Id, L"Edit", {32, 48, 32 + 80, 48 + 32}},
+}};
+
+const std::array<std::uint32_t, 5> kTabOrder = {kEditBox1Id, kEditBox2Id, kEditBox3Id, kButton1Id,
+                                                kComboBox1Id};
+
+class Win32WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Platform();
+    ResetFloatingPointEnvironment();
+    SetProgramDescription(&MainProgramDescription());
+    Services().PrepareProgram();
+    Services().LoadWindow(kMainWindowId);
+    window_ = Platform().binding().WindowHandle(kMainWindowId);
+    ASSERT_NE(window_, nullptr);
+    Pump();
+  }
+
+  void TearDown() override { EndProgram(0); }
+
+  static HWND Control(std::uint32_t id) {
+    return Platform().binding().ControlHandle(kMainWindowId, id);
+  }
+
+  HWND window_ = nullptr;
+};
+
+TEST_F(Win32WindowTest, WindowIsCentredFixedAndDialogFramed) {
+  RECT outer;
+  ASSERT_NE(GetWindowRect(window_, &outer), 0);
+  EXPECT_EQ(outer.right - outer.left, 380);
+  EXPECT_EQ(outer.bottom - outer.top, 250);
+  EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - 380) / 2);
+  EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - 250) / 2);
+  // On the test's 1366 x 768 screen: 493, 259.
+  const char* screen = std::getenv("QUORVEL_SCREEN_SIZE");
+  if (screen != nullptr && std::string(screen) == "1366x768") {
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1366);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
+    EXPECT_EQ(outer.left, 493);
+    EXPECT_EQ(outer.top, 259);
+  }
+
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
+  EXPECT_EQ(style & WS_CAPTION, static_cast<DWORD>(WS_CAPTION));
+  EXPECT_NE(style & WS_SYSMENU, 0U);
+  EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0U);
+  EXPECT_NE(style & WS_VISIBLE, 0U);
+  const auto extended = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
+  EXPECT_NE(extended & WS_EX_APPWINDOW, 0U);
+  EXPECT_EQ(extended & WS_EX_TOPMOST, 0U);
+  EXPECT_EQ(TextOf(window_), L"Quorvel");
+  EXPECT_NE(SendMessageW(window_, WM_GETICON, ICON_BIG, 0), 0);
+  EXPECT_NE(SendMessageW(window_, WM_GETICON, ICON_SMALL, 0), 0);
+  // Movable: the system menu keeps Move.
+  EXPECT_NE(GetMenuState(GetSystemMenu(window_, FALSE), SC_MOVE, MF_BYCOMMAND),
+            static_cast<UINT>(-1));
+}
+
+TEST_F(Win32WindowTest, SevenControlsOfTheirClassesAtTheirPlacesInStoredStackingOrder) {
+  HWND stacked = GetWindow(window_, GW_CHILD);
+  for (const ExpectedControl& expected : kControls) {
+    SCOPED_TRACE(expected.id);
+    HWND control = Control(expected.id);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control, stacked) << "stacking order";
+    stacked = GetWindow(stacked, GW_HWNDNEXT);
+    EXPECT_EQ(ClassOf(control), expected.class_name);
+    EXPECT_NE(IsWindowVisible(control), 0);
+    RECT place;
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.left, expected.place.left);
+    EXPECT_EQ(place.top, expected.place.top);
+    EXPECT_EQ(place.right, expected.place.right);
+    if (expected.id != kComboBox1Id) {
+      EXPECT_EQ(place.bottom, expected.place.bottom);
+    }
+  }
+  for (const std::uint32_t id : {kEditBox1Id, kEditBox2Id, kEditBox3Id}) {
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(Control(id), GWL_STYLE));
+    EXPECT_NE(style & ES_AUTOHSCROLL, 0U);
+    EXPECT_EQ(style & (ES_MULTILINE | ES_READONLY | ES_CENTER | ES_RIGHT), 0U);
+    EXPECT_NE(GetWindowLongPtrW(Control(id), GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+    EXPECT_EQ(TextOf(Control(id)), L"");
+  }
+  const auto button_style = static_cast<DWORD>(GetWindowLongPtrW(Control(kButton1Id), GWL_STYLE));
+  EXPECT_EQ(button_style & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON));
+  EXPECT_EQ(button_style & (BS_CENTER | BS_VCENTER | BS_MULTILINE),
+            static_cast<DWORD>(BS_CENTER | BS_VCENTER | BS_MULTILINE));
+  EXPECT_EQ(TextOf(Control(kButton1Id)), L"计算");
+}
+
+TEST_F(Win32WindowTest, ComboBoxIsADropDownListOfTheFourOperatorsWithPlusSelected) {
+  HWND combo = Control(kComboBox1Id);
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(combo, GWL_STYLE));
+  EXPECT_EQ(style & 3U, static_cast<DWORD>(CBS_DROPDOWNLIST));
+  ASSERT_EQ(SendMessageW(combo, CB_GETCOUNT, 0, 0), 4);
+  const std::array<const wchar_t*, 4> items = {L"+", L"-", L"*", L"/"};
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    std::array<wchar_t, 8> item{};
+    SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
+    EXPECT_STREQ(item.data(), items[i]);
+  }
+  EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 0);
+  // Made 160 high with its list: the open list ends 160 pixels below the box's top.
+  SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof(parts);
+  ASSERT_NE(GetComboBoxInfo(combo, &parts), 0);
+  RECT closed;
+  RECT list;
+  GetWindowRect(combo, &closed);
+  GetWindowRect(parts.hwndList, &list);
+  EXPECT_NE(IsWindowVisible(parts.hwndList), 0);
+  const int item_height = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
+  // Made 160 high, the open list has room for the four items (made as high as stored, 20,
+  // it would show one) and never reaches below 160.
+  EXPECT_GE(list.bottom - list.top, 4 * item_height);
+  EXPECT_LE(list.bottom - closed.top, 160);
+  SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+  // Each line of the list is one pixel higher than the font's line.
+  auto* const font = reinterpret_cast<HFONT>(SendMessageW(combo, WM_GETFONT, 0, 0));
+  EXPECT_EQ(font, GetStockObject(DEFAULT_GUI_FONT));
+  EXPECT_EQ(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0), FontLineHeight(font) + 1);
+}
+
+// The labels' fonts as stored: character height (negative), weight, default character set,
+// output and clip precision, proof quality and default pitch.
+TEST_F(Win32WindowTest, LabelFontsAreMadeFromTheirStoredFonts) {
+  struct ExpectedFont {
+    std::uint32_t id;
+    LONG height;
+    LONG weight;
+  };
+  for (const ExpectedFont expected : {ExpectedFont{kLabel1Id, -35, 700}, {kLabel2Id, -16, 400}}) {
+    SCOPED_TRACE(expected.id);
+    auto* const font =
+        reinterpret_cast<HFONT>(SendMessageW(Control(expected.id), WM_GETFONT, 0, 0));
+    ASSERT_NE(font, nullptr);
+    LOGFONTW made{};
+    ASSERT_NE(GetObjectW(font, sizeof(made), &made), 0);
+    EXPECT_EQ(made.lfHeight, expected.height);
+    EXPECT_EQ(made.lfWidth, 0);
+    EXPECT_EQ(made.lfWeight, expected.weight);
+    EXPECT_EQ(made.lfItalic | made.lfUnderline | made.lfStrikeOut, 0);
+    EXPECT_EQ(made.lfCharSet, DEFAULT_CHARSET);
+    EXPECT_EQ(made.lfOutPrecision, OUT_DEFAULT_PRECIS);
+    EXPECT_EQ(made.lfClipPrecision, CLIP_DEFAULT_PRECIS);
+    EXPECT_EQ(made.lfQuality, PROOF_QUALITY);
+    EXPECT_EQ(made.lfPitchAndFamily, DEFAULT_PITCH);
+    EXPECT_STREQ(made.lfFaceName, L"宋体");
+  }
+  for (const std::uint32_t id : {kEditBox1Id, kButton1Id}) {
+    EXPECT_EQ(SendMessageW(Control(id), WM_GETFONT, 0, 0),
+              reinterpret_cast<LRESULT>(GetStockObject(DEFAULT_GUI_FONT)));
+  }
+}
+
+TEST_F(Win32WindowTest, TabAndShiftTabCycleTheFocusableControlsAndWrap) {
+  ASSERT_EQ(GetFocus(), Control(kEditBox1Id)) << "initial focus";
+  for (std::size_t step = 1; step <= kTabOrder.size(); ++step) {
+    PressKey(VK_TAB);
+    EXPECT_EQ(GetFocus(), Control(kTabOrder[step % kTabOrder.size()])) << "Tab step " << step;
+  }
+  for (std::size_t step = 1; step <= kTabOrder.size(); ++step) {
+    PressKey(VK_TAB, /*shift=*/true);
+    EXPECT_EQ(GetFocus(), Control(kTabOrder[(kTabOrder.size() - step) % kTabOrder.size()]))
+        << "Shift+Tab step " << step;
+  }
+}
+
+TEST_F(Win32WindowTest, FocusIsRememberedAcrossDeactivation) {
+  PressKey(VK_TAB);
+  PressKey(VK_TAB);
+  ASSERT_EQ(GetFocus(), Control(kEditBox3Id));
+  SendMessageW(window_, WM_ACTIVATE, WA_INACTIVE, 0);
+  SetFocus(nullptr);
+  SendMessageW(window_, WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_EQ(GetFocus(), Control(kEditBox3Id));
+}
+
+TEST_F(Win32WindowTest, EnterAndF1DoNothing) {
+  SetWindowTextW(Control(kEditBox1Id), L"2");
+  SetWindowTextW(Control(kEditBox2Id), L"3");
+  for (const std::uint32_t id : {kEditBox1Id, kEditBox2Id, kButton1Id}) {
+    SetFocus(Control(id));
+    PressKey(VK_RETURN);
+    PressKey(VK_F1);
+    EXPECT_EQ(GetFocus(), Control(id));
+  }
+  EXPECT_EQ(TextOf(Control(kEditBox3Id)), L"") << "Enter computed";
+  EXPECT_NE(IsWindow(window_), 0);
+}
+
+TEST_F(Win32WindowTest, EscFromAnyControlEndsTheLoopWithZero) {
+  SetFocus(Control(kComboBox1Id));
+  PostMessageW(Control(kComboBox1Id), WM_KEYDOWN, VK_ESCAPE, 1);
+  EXPECT_EQ(Services().RunMessageLoop(), 0);
+  EXPECT_EQ(IsWindow(window_), 0);
+}
+
+TEST_F(Win32WindowTest, TwoDividedByThreeThroughTheRealControls) {
+  SetWindowTextW(Control(kEditBox1Id), L"2");
+  SetWindowTextW(Control(kEditBox2Id), L"3");
+  SendMessageW(Control(kComboBox1Id), CB_SETCURSEL, 3, 0);
+  SendMessageW(Control(kButton1Id), BM_CLICK, 0, 0);
+  Pump();
+  EXPECT_EQ(TextOf(Control(kEditBox3Id)), L"0.6666666666667");
+
+  // Full-width digits typed in GBK reach the conversion through code page 936.
+  SetWindowTextW(Control(kEditBox1Id), L"\xFF11\xFF12");  // "１２"
+  SendMessageW(Control(kComboBox1Id), CB_SETCURSEL, 0, 0);
+  SendMessageW(Control(kButton1Id), BM_CLICK, 0, 0);
+  Pump();
+  EXPECT_EQ(TextOf(Control(kEditBox3Id)), L"15");
+}
+
+// quorvel.exe (its Unix path in QUORVEL_EXE) holds DEFAULT_ICON as a resource in the sizes
+// of the images the window uses.
+TEST(Win32ProgramResources, DefaultIconInEachSizeOfItsImages) {
+  const char* unix_path = std::getenv("QUORVEL_EXE");
+  if (unix_path == nullptr) GTEST_SKIP() << "QUORVEL_EXE is not set";
+  std::wstring path = L"Z:";  // Wine's drive for the Unix root
+  for (const char* at = unix_path; *at != '\0'; ++at) {
+    path += *at == '/' ? L'\\' : static_cast<wchar_t>(*at);
+  }
+  HMODULE program = LoadLibraryExW(path.c_str(), nullptr,
+                                   LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(program, nullptr) << "cannot open " << unix_path;
+  for (const IconImage& image : DefaultIcon()) {
+    SCOPED_TRACE(image.width);
+    auto* icon = static_cast<HICON>(
+        LoadImageW(program, L"DEFAULT_ICON", IMAGE_ICON, image.width, image.height, 0));
+    ASSERT_NE(icon, nullptr);
+    ICONINFO info{};
+    ASSERT_NE(GetIconInfo(icon, &info), 0);
+    BITMAP colour{};
+    GetObjectW(info.hbmColor, sizeof(colour), &colour);
+    EXPECT_EQ(colour.bmWidth, image.width);
+    EXPECT_EQ(colour.bmHeight, image.height);
+    EXPECT_EQ(colour.bmBitsPixel, 32);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    DestroyIcon(icon);
+  }
+  FreeLibrary(program);
+}
+
+// The other process's error box, found by its title.
+struct FoundBox {
+  DWORD process = 0;
+  HWND box = nullptr;
+};
+
+BOOL CALLBACK FindErrorBox(HWND candidate, LPARAM found_address) {
+  auto* found = reinterpret_cast<FoundBox*>(found_address);
+  DWORD process = 0;
+  GetWindowThreadProcessId(candidate, &process);
+  if (process != found->process || TextOf(candidate) != L"错误") return TRUE;
+  found->box = candidate;
+  return FALSE;
+}
+
+BOOL CALLBACK CollectText(HWND child, LPARAM texts_address) {
+  reinterpret_cast<std::vector<std::wstring>*>(texts_address)->push_back(TextOf(child));
+  return TRUE;
+}
+
+TEST(Win32RunTimeError, ShowsTheErrorBoxThenEndsWithMinusOne) {
+  std::array<wchar_t, MAX_PATH> self{};
+  GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size()));
+  std::wstring command = L"\"" + std::wstring(self.data()) + L"\" --raise-run-time-error";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION child{};
+  ASSERT_NE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                           &startup, &child),
+            0);
+  FoundBox found{.process = child.dwProcessId};
+  for (int tries = 0; tries < 200 && found.box == nullptr; ++tries) {
+    EnumWindows(FindErrorBox, reinterpret_cast<LPARAM>(&found));
+    if (found.box == nullptr) Sleep(50);
+  }
+  ASSERT_NE(found.box, nullptr) << "no error box";
+  EXPECT_EQ(GetWindow(found.box, GW_OWNER), nullptr);
+  // The box's texts may be filled in just after its window appears.
+  const std::wstring expected = L"运行时出错!\r\n\r\n错误信息：未载入欲访问窗口组件所在的窗口\r\n";
+  std::vector<std::wstring> texts;
+  for (int tries = 0; tries < 100; ++tries) {
+    texts.clear();
+    EnumChildWindows(found.box, CollectText, reinterpret_cast<LPARAM>(&texts));
+    if (std::find(texts.begin(), texts.end(), expected) != texts.end()) break;
+    Sleep(50);
+  }
+  EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end())
+      << ::testing::PrintToString(texts);
+  // The process still waits in the box until it is closed.
+  EXPECT_EQ(WaitForSingleObject(child.hProcess, 200), static_cast<DWORD>(WAIT_TIMEOUT));
+  PostMessageW(found.box, WM_COMMAND, IDOK, 0);
+  ASSERT_EQ(WaitForSingleObject(child.hProcess, 10000), static_cast<DWORD>(WAIT_OBJECT_0));
+  DWORD status = 0;
+  GetExitCodeProcess(child.hProcess, &status);
+  EXPECT_EQ(static_cast<int>(status), -1);
+  CloseHandle(child.hThread);
+  CloseHandle(child.hProcess);
+}
+
+// A property of a window that was never loaded: a run-time error of the window layer.
+[[noreturn]] void RaiseRunTimeErrorThroughTheServices() {
+  Platform();
+  SetProgramDescription(&MainProgramDescription());
+  Services().PrepareProgram();
+  Services().ReadProperty(kMainWindowId, kEditBox1Id, 8, kWholeValue);
+  std::_Exit(2);  // not reached: the run-time error ends the process
+}
+
+}  // namespace
+}  // namespace quorvel
+
+int main(int argc, char** argv) {
+  if (argc == 2 && argv[1] == quorvel::kRaiseRunTimeError) {
+    quorvel::RaiseRunTimeErrorThroughTheServices();
+  }
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
