@@ -2,7 +2,8 @@
 # Builds the Windows packages with CPack and checks them under Wine as a user would get them:
 # the ZIP holds the programs only; the installer, run silently in a fresh Wine prefix, puts
 # quorvel.exe, quorvel-calc.exe, a Start-menu shortcut to quorvel.exe and an uninstaller in
-# place, the installed quorvel-calc.exe calculates, and the uninstaller removes all of it.
+# place, the installed quorvel-calc.exe and quorvel.exe calculate, and the uninstaller removes
+# all of it.
 # Usage: installer_test.sh WINE_RUN BUILD_DIR WORK_DIR
 set -euo pipefail
 wine_run=$1 build_dir=$2 work=$3
@@ -49,6 +50,11 @@ grep -q '/Quorvel\.lnk$' <<<"$shortcuts" || fail "no Start-menu shortcut to the 
 result=$("$wine_run" "$prefix" 'C:\Quorvel\quorvel-calc.exe' 2 / 3)
 [[ "$result" == "0.6666666666667" ]] || fail "the installed quorvel-calc.exe printed '$result'"
 echo "installed quorvel-calc.exe 2 / 3 -> $result"
+
+# The installed window program, used as a person would on a virtual screen of its own.
+"$(dirname "${BASH_SOURCE[0]}")/../ui/win32/quorvel_e2e.sh" "$wine_run" "$prefix" \
+  'C:\Quorvel\quorvel.exe' "$work/installed_quorvel" || fail "the installed quorvel.exe did not work"
+echo "installed quorvel.exe: computed, ended with status 0 on Esc"
 
 # The uninstaller copies itself away and runs from there, so it ends before its work is done:
 # wait for the folder to go.

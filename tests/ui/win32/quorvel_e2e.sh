@@ -35,14 +35,16 @@ select_box_text() {
   e2e_key Home shift+End
 }
 
-# read_result: copies the result box's text into E2E_COPIED through the clipboard (a marker
-# first, so that an old value is never taken for the new one).
-read_result() {
-  click_at "$result_x" "$result_y"
+# read_box X Y: copies the text of the edit box at X, Y into E2E_COPIED through the clipboard
+# (a marker first, so that an old value is never taken for the new one); E2E_COPIED is the
+# marker itself when the box copied nothing.
+read_box() {
+  click_at "$1" "$2"
   local marker="e2e-marker-$RANDOM$RANDOM" text waited=0
   e2e_set_clipboard "$marker"
   select_box_text
   e2e_key ctrl+c
+  E2E_COPIED=$marker
   while ((waited++ < E2E_TIMEOUT * 10)); do
     text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || text=$marker
     if [[ "$text" != "$marker" ]]; then
@@ -51,7 +53,27 @@ read_result() {
     fi
     sleep 0.1
   done
-  e2e_fail "nothing was copied from the result box"
+}
+
+read_result() {
+  read_box "$result_x" "$result_y"
+  [[ "$E2E_COPIED" != e2e-marker-* ]] || e2e_fail "nothing was copied from the result box"
+}
+
+# paste_into X Y TEXT: pastes TEXT over the whole text of the edit box at X, Y. Wine takes
+# the X clipboard into its own a moment after it changes, so Ctrl+V can still paste the
+# clipboard's previous text: the box is read back and the paste repeated until it holds TEXT.
+paste_into() {
+  local attempt
+  for attempt in 1 2 3 4 5; do
+    click_at "$1" "$2"
+    select_box_text
+    e2e_paste "$3"
+    read_box "$1" "$2"
+    [[ "$E2E_COPIED" == "$3" ]] && return 0
+    e2e_log "paste $attempt into the box at $1,$2 gave '$E2E_COPIED', not '$3'; again"
+  done
+  e2e_fail "the box at $1,$2 never took the pasted '$3'"
 }
 
 e2e_start_display 1366x768
@@ -76,12 +98,8 @@ e2e_expect_eq "$E2E_COPIED" "0.6666666666667" "2 / 3"
 e2e_expect_running "after the first calculation"
 
 # Full-width digits and point, pasted into each box over its selected old text.
-click_at "$first_x" "$first_y"
-select_box_text
-e2e_paste "１２．５"
-click_at "$second_x" "$second_y"
-select_box_text
-e2e_paste "０．５"
+paste_into "$first_x" "$first_y" "１２．５"
+paste_into "$second_x" "$second_y" "０．５"
 click_at "$button_x" "$button_y"
 read_result
 e2e_expect_eq "$E2E_COPIED" "25" "１２．５ / ０．５"
