@@ -6,6 +6,7 @@
 #include <new>
 
 #include "runtime/value_memory.h"
+#include "ui/services/gbk_character_length.h"
 
 namespace quorvel {
 namespace {
@@ -72,35 +73,6 @@ class Converter {
  private:
   iconv_t descriptor_;
 };
-
-// Bytes of the UTF-8 character at the start of `rest`, or 1 when it is malformed.
-std::size_t Utf8CharacterLength(std::string_view rest) {
-  const auto lead = static_cast<unsigned char>(rest.front());
-  std::size_t length = 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-  }
-  if (length > rest.size()) return 1;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((static_cast<unsigned char>(rest[i]) & 0xC0) != 0x80) return 1;
-  }
-  return length;
-}
-
-// A GBK character that cannot be converted takes two bytes when its lead byte is a lead
-// byte and the next one a valid trail byte; anything else is skipped byte by byte.
-std::size_t GbkCharacterLength(std::string_view rest) {
-  const auto lead = static_cast<unsigned char>(rest.front());
-  if (lead >= 0x81 && lead <= 0xFE && rest.size() >= 2) {
-    const auto trail = static_cast<unsigned char>(rest[1]);
-    if (trail >= 0x40 && trail <= 0xFE && trail != 0x7F) return 2;
-  }
-  return 1;
-}
 
 // A wide character stands for exactly one character of the text.
 std::size_t OneWideCharacter(std::string_view /*rest*/) { return sizeof(wchar_t); }

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/character_length.h"
 #include "ui/services/gbk.h"
+#include "ui/services/gbk_character_length.h"
 
 namespace quorvel {
 namespace {

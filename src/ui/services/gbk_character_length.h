@@ -1,5 +1,5 @@
-// How many bytes the character at the start of a UTF-8 or GBK text takes, as the GBK
-// conversions frame what they turn into a single "?".
+// How many bytes the character at the start of a UTF-8 or GBK text takes, as every platform's GBK
+// conversion frames what it turns into a single "?".
 #pragma once
 
 #include <cstddef>
