@@ -262,13 +262,14 @@ e2e_set_clipboard() {
   done
 }
 
-# e2e_copy_focused_text: selects all of the focused edit box, copies it and sets E2E_COPIED to
-# what the clipboard holds. A marker is put on the clipboard first, so an old value is never taken for
-# the new one; fails when nothing arrives (e.g. an empty box, which copies nothing).
-e2e_copy_focused_text() {
+# e2e_try_copy KEY...: puts a marker on the clipboard, presses KEY... (which select and copy
+# some text) and sets E2E_COPIED to what the clipboard then holds. The marker means an old
+# value is never taken for the new one; returns 1 when nothing arrives (e.g. an empty box,
+# which copies nothing).
+e2e_try_copy() {
   local marker="e2e-marker-$RANDOM$RANDOM"
   e2e_set_clipboard "$marker"
-  xdotool key ctrl+a ctrl+c || e2e_fail "xdotool could not copy"
+  e2e_key "$@"
   local text waited=0
   while ((waited++ < E2E_TIMEOUT * 10)); do
     text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || text=$marker
@@ -278,7 +279,13 @@ e2e_copy_focused_text() {
     fi
     sleep 0.1
   done
-  e2e_fail "nothing was copied from the focused control"
+  return 1
+}
+
+# e2e_copy_focused_text: selects all of the focused edit box, copies it and sets E2E_COPIED to
+# what the clipboard holds; fails when nothing arrives.
+e2e_copy_focused_text() {
+  e2e_try_copy ctrl+a ctrl+c || e2e_fail "nothing was copied from the focused control"
 }
 
 # e2e_screenshot NAME: keeps the whole screen as ARTIFACT_DIR/NAME.png.

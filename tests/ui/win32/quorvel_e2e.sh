@@ -36,28 +36,14 @@ select_box_text() {
 }
 
 # read_box X Y: copies the text of the edit box at X, Y into E2E_COPIED through the clipboard
-# (a marker first, so that an old value is never taken for the new one); E2E_COPIED is the
-# marker itself when the box copied nothing.
+# (selected as select_box_text does); returns 1 when the box copied nothing.
 read_box() {
   click_at "$1" "$2"
-  local marker="e2e-marker-$RANDOM$RANDOM" text waited=0
-  e2e_set_clipboard "$marker"
-  select_box_text
-  e2e_key ctrl+c
-  E2E_COPIED=$marker
-  while ((waited++ < E2E_TIMEOUT * 10)); do
-    text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || text=$marker
-    if [[ "$text" != "$marker" ]]; then
-      E2E_COPIED=$text
-      return 0
-    fi
-    sleep 0.1
-  done
+  e2e_try_copy Home shift+End ctrl+c
 }
 
 read_result() {
-  read_box "$result_x" "$result_y"
-  [[ "$E2E_COPIED" != e2e-marker-* ]] || e2e_fail "nothing was copied from the result box"
+  read_box "$result_x" "$result_y" || e2e_fail "nothing was copied from the result box"
 }
 
 # paste_into X Y TEXT: pastes TEXT over the whole text of the edit box at X, Y. Wine takes
@@ -69,8 +55,9 @@ paste_into() {
     click_at "$1" "$2"
     select_box_text
     e2e_paste "$3"
-    read_box "$1" "$2"
-    [[ "$E2E_COPIED" == "$3" ]] && return 0
+    if read_box "$1" "$2" && [[ "$E2E_COPIED" == "$3" ]]; then
+      return 0
+    fi
     e2e_log "paste $attempt into the box at $1,$2 gave '$E2E_COPIED', not '$3'; again"
   done
   e2e_fail "the box at $1,$2 never took the pasted '$3'"
