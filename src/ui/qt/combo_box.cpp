@@ -1,7 +1,6 @@
 #include "ui/qt/combo_box.h"
 
 #include <QAbstractItemView>
-#include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <algorithm>
@@ -23,10 +22,9 @@ constexpr int kLeastOpenHeight = 160;
 void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number);
 
 QWidget* Make(const LoadedControl& control, QWidget* window, const ClickReport& /*click*/) {
-  auto* box = new QComboBox(window);
-  box->setFont(DefaultGuiFont());
+  // The box takes the application's font, the default GUI font, until a font is stored.
+  auto* box = new DropDownBox(window);
   UseStandardWindowColour(box);
-  box->setItemDelegate(new ListLineDelegate(box));
   box->setInsertPolicy(QComboBox::NoInsert);
   PrepareControlWidget(box, control);
   // The stored selection picks among the items, which come after it in number order.
@@ -46,10 +44,14 @@ void Place(QWidget* widget, const LoadedControl& control) {
 }
 
 void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
-  auto* box = static_cast<QComboBox*>(widget);
+  auto* box = static_cast<DropDownBox*>(widget);
   switch (number) {
     case kComboBoxType:
-      box->setEditable(control.Integer(number) != kDropDownList);
+      // Setting the same value would still make the list (see DropDownBox).
+      if (const bool editable = control.Integer(number) != kDropDownList;
+          editable != box->isEditable()) {
+        box->setEditable(editable);
+      }
       break;
     case kComboBoxContent:
       if (box->isEditable()) box->setEditText(FromGbk(control.Text(number)));
@@ -58,7 +60,7 @@ void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
       if (box->isEditable()) box->lineEdit()->insert(FromGbk(control.Text(number)));
       break;
     case kComboBoxLineSpacing:
-      static_cast<ListLineDelegate*>(box->itemDelegate())->SetSpacing(control.Integer(number));
+      box->SetLineSpacing(control.Integer(number));
       Place(box, control);
       break;
     case kComboBoxTextColour:
@@ -69,8 +71,10 @@ void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
       SetColourRoles(box, {QPalette::Base, QPalette::Button}, MakeColour(control.Integer(number)));
       break;
     case kComboBoxFont:
-      box->setFont(MakeFont(control.FontAt(number)));
-      box->view()->setFont(box->font());
+      // Any change of the box's font makes its list (see DropDownBox): change only what differs.
+      if (const QFont font = MakeFont(control.FontAt(number)); font != box->font()) {
+        box->setFont(font);
+      }
       Place(box, control);
       break;
     case kComboBoxSelection:
@@ -114,6 +118,24 @@ QSize ListLineDelegate::sizeHint(const QStyleOptionViewItem& option,
     size.setHeight(QFontMetrics(option.font).height() + spacing_);
     return size;
   });
+}
+
+void DropDownBox::SetLineSpacing(int spacing) {
+  spacing_ = spacing;
+  if (lines_ != nullptr) lines_->SetSpacing(spacing);
+}
+
+void DropDownBox::showPopup() {
+  RunGuarded([&] {
+    if (lines_ == nullptr) {
+      lines_ = new ListLineDelegate(this);
+      lines_->SetSpacing(spacing_);
+      setItemDelegate(lines_);
+    }
+    view()->parentWidget()->setFont(font());  // the list's popup frame
+    view()->setFont(font());
+  });
+  QComboBox::showPopup();
 }
 
 int ClampSelection(std::int32_t index, int item_count) {

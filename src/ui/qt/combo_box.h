@@ -1,6 +1,7 @@
 // The combo box kind (组合框): a QComboBox, a drop-down list for type 2.
 #pragma once
 
+#include <QComboBox>
 #include <QStyledItemDelegate>
 
 #include "ui/qt/control_kinds.h"
@@ -17,6 +18,21 @@ class ListLineDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
+  int spacing_ = 0;
+};
+
+// A combo box whose list is made when it first opens. Qt builds a list view, its popup
+// frame and the item-view code behind them as soon as anything touches the list; a window
+// that is never opened need not pay that at start-up. The list's lines follow the stored
+// spacing and the box's font.
+class DropDownBox : public QComboBox {
+ public:
+  explicit DropDownBox(QWidget* parent) : QComboBox(parent) {}
+  void SetLineSpacing(int spacing);
+  void showPopup() override;
+
+ private:
+  ListLineDelegate* lines_ = nullptr;  // made with the list
   int spacing_ = 0;
 };
 

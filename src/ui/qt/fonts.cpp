@@ -14,6 +14,13 @@ namespace {
 
 constexpr int kDefaultGuiPixelSize = 12;
 
+// Glyphs are drawn unhinted. To hint a face lightly, FreeType's auto-hinter first measures
+// some hundred reference glyphs of each script it meets; in a Chinese face those lie all
+// over the file, and every one maps its pages into the process: about 1.8 MB per face, for
+// edges that differ by a shade of anti-aliasing at these sizes. WenQuanYi's own font
+// configuration asks for no hinting as well.
+void DrawUnhinted(QFont& font) { font.setHintingPreference(QFont::PreferNoHinting); }
+
 bool Installed(const QString& family) {
   return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
 }
@@ -74,6 +81,7 @@ QFont DefaultGuiFont() {
   QFont font(DefaultGuiFamily());
   font.setPixelSize(kDefaultGuiPixelSize);
   font.setWeight(QFont::Normal);
+  DrawUnhinted(font);
   return font;
 }
 
@@ -88,6 +96,7 @@ QFont MakeFont(const std::optional<Font>& stored) {
   font.setItalic(stored->italic);
   font.setUnderline(stored->underline);
   font.setStrikeOut(stored->strike_out);
+  DrawUnhinted(font);
   return font;
 }
 

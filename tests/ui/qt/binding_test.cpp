@@ -91,18 +91,21 @@ TEST_F(QtBindingTest, ComboSelectionIsClampedWhenCreated) {
   }
 }
 
-TEST_F(QtBindingTest, ComboListLinesAreOnePixelHigherThanTheFont) {
+TEST_F(QtBindingTest, ComboListIsMadeWhenItFirstOpensWithLinesOnePixelHigherThanTheFont) {
   Load();
   auto* box = static_cast<QComboBox*>(Control(kComboId));
-  QStyleOptionViewItem option;
-  option.initFrom(box->view());
-  option.font = box->font();
-  const QSize line = box->itemDelegate()->sizeHint(option, box->model()->index(0, 0));
-  EXPECT_EQ(line.height(), QFontMetrics(box->font()).height() + 1);
+  EXPECT_EQ(box->findChild<QAbstractItemView*>(), nullptr) << "no list before it opens";
   EXPECT_FALSE(box->isEditable());
   // The closed box is as high as its font needs, not the stored 20 or the open 160.
   EXPECT_EQ(box->height(), box->sizeHint().height());
   EXPECT_GE(box->maxVisibleItems(), 4) << "the four items fit the open list";
+
+  box->showPopup();
+  const QAbstractItemView* list = box->view();
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(list->font(), box->font());
+  EXPECT_EQ(list->sizeHintForRow(0), QFontMetrics(box->font()).height() + 1);
+  box->hidePopup();
 }
 
 // Rows of the image that hold a dark text pixel, counted as separate bands.
@@ -160,6 +163,9 @@ TEST(QtFonts, SongFaceStandsInWithAnInstalledSongFace) {
   EXPECT_TRUE(QFontMetrics(made).inFontUcs4(0x8BA1));  // 计
   EXPECT_EQ(DefaultGuiFont().family(), DefaultGuiFamily());
   EXPECT_EQ(DefaultGuiFont().pixelSize(), 12);
+  // Hinting a Chinese face would map some 2 MB of it at start-up for its reference glyphs.
+  EXPECT_EQ(made.hintingPreference(), QFont::PreferNoHinting);
+  EXPECT_EQ(DefaultGuiFont().hintingPreference(), QFont::PreferNoHinting);
 }
 
 TEST(QtErrorBox, IsModalTitledWithTheErrorIconAndTheText) {
