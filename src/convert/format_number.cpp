@@ -16,6 +16,9 @@ NumberText FormatNumber(double number) {
   if (const std::optional<DisplayDigits> whole = WholeNumberDigits(bits)) {
     return LayOutNumber(*whole);
   }
+  if (const std::optional<DisplayDigits> far = DisplayDigitsFarFromTurningPoint(bits)) {
+    return LayOutNumber(*far);
+  }
   if (const std::optional<DecimalExpansion> special = ExpandSpecialValue(bits)) {
     return LayOutNumber(RoundForDisplay(*special));
   }
