@@ -2,9 +2,7 @@
 
 #include <array>
 #include <bit>
-#include <cstring>
 
-#include "convert/digit_characters.h"
 #include "convert/narrow_powers_of_ten.h"
 #include "numeric/ieee_double.h"
 #include "numeric/uint128.h"
@@ -27,25 +25,12 @@ constexpr std::array<std::uint64_t, 14> kPowersOfTen = {1,
                                                         1'000'000'000'000,
                                                         10'000'000'000'000};
 constexpr std::uint64_t kTenToThe5 = kPowersOfTen[5];
-constexpr std::uint64_t kTenToThe8 = kPowersOfTen[8];
 constexpr std::uint64_t kTenToThe12 = kPowersOfTen[12];
 constexpr std::uint64_t kTenToThe13 = kPowersOfTen[13];
 constexpr std::uint64_t kTenToThe17 = 100'000'000'000'000'000;
 constexpr std::uint64_t kTenToThe18 = 10 * kTenToThe17;
 // 10^13 lies between 2^43 and 2^44, so a whole number below it has a binary exponent of 43 at most.
 constexpr std::int32_t kLargestWholeExponent = 43;
-
-// Writes the 13 digits of `value` (below 10^13), leading zeros included: five, then eight.
-void WriteThirteenDigits(std::uint64_t value, std::array<char, kDisplayDigits>& digits) {
-  const std::uint64_t first_five =
-      EightDigitCharacters(static_cast<std::uint32_t>(value / kTenToThe8));
-  const std::uint64_t last_eight =
-      EightDigitCharacters(static_cast<std::uint32_t>(value % kTenToThe8));
-  // The first five digits are the last five of the eight characters, bytes 3 to 7 of the word.
-  const std::uint64_t five = first_five >> 24;
-  std::memcpy(digits.data(), &five, 5);
-  std::memcpy(digits.data() + 5, &last_eight, sizeof last_eight);
-}
 
 }  // namespace
 
@@ -81,7 +66,7 @@ void WriteThirteenDigits(std::uint64_t value, std::array<char, kDisplayDigits>& 
 //
 // Display. The 14th character is "0" (v has at most 13 digits), so the 13 shown digits are v's
 // digits padded with "0", at point position m; v's own digits written directly are the same.
-std::optional<DisplayDigits> WholeNumberDigits(std::uint64_t bits) {
+std::optional<DisplayInteger> WholeNumberDigits(std::uint64_t bits) {
   const IeeeDouble number{bits};
   const std::int32_t exponent = number.ExponentField() - IeeeDouble::kExponentBias;
   if (exponent < 0 || exponent > kLargestWholeExponent) return std::nullopt;
@@ -97,10 +82,10 @@ std::optional<DisplayDigits> WholeNumberDigits(std::uint64_t bits) {
   // b × 1233 / 4096 gives floor(b log10 2) for every b up to 44.
   const auto estimate = static_cast<std::size_t>(std::bit_width(whole) * 1233 >> 12);
   const std::size_t length = estimate + (whole >= kPowersOfTen[estimate] ? 1 : 0);
-  DisplayDigits shown;
+  DisplayInteger shown;
   shown.negative = number.Negative();
   shown.point_position = static_cast<std::int32_t>(length);
-  WriteThirteenDigits(whole * kPowersOfTen[kDisplayDigits - length], shown.digits);
+  shown.value = whole * kPowersOfTen[kDisplayDigits - length];
   return shown;
 }
 
@@ -136,7 +121,7 @@ std::optional<DisplayDigits> WholeNumberDigits(std::uint64_t bits) {
 // and Z lies in (n - 10^-4, n + 1.12): the only integers it can pass are n and n + 1. Unless
 // n or n + 1 ends in 49995, the 13 digits are floor((n + 50005) / 10^5): n / 10^5, plus one
 // when its last five digits are 49995 or more.
-std::optional<DisplayDigits> DisplayDigitsFarFromTurningPoint(std::uint64_t bits) {
+std::optional<DisplayInteger> DigitsFarFromTurningPoint(std::uint64_t bits) {
   constexpr std::uint64_t kTurningDigits = 49'995;
   const IeeeDouble number{bits};
   const std::int32_t biased = number.ExponentField();
@@ -174,10 +159,10 @@ std::optional<DisplayDigits> DisplayDigitsFarFromTurningPoint(std::uint64_t bits
     thirteen = kTenToThe12;
     ++point;
   }
-  DisplayDigits shown;
+  DisplayInteger shown;
   shown.negative = number.Negative();
   shown.point_position = point;
-  WriteThirteenDigits(thirteen, shown.digits);
+  shown.value = thirteen;
   return shown;
 }
 
@@ -186,10 +171,10 @@ std::optional<DisplayDigits> DisplayDigitsFarFromTurningPoint(std::uint64_t bits
 // digit of value / 10^3; adding one to the 13 characters with a carry through 9s is adding one
 // to the integer, and the carry passes the first character exactly when the sum is 10^13. So
 // this is RoundForDisplay on the integer.
-DisplayDigits RoundSeventeenToThirteen(const SeventeenDigits& seventeen) {
+DisplayInteger RoundSeventeenToThirteen(const SeventeenDigits& seventeen) {
   constexpr std::uint64_t kTenToThe3 = kPowersOfTen[3];
   constexpr std::uint64_t kTenToThe4 = kPowersOfTen[4];
-  DisplayDigits shown;
+  DisplayInteger shown;
   shown.negative = seventeen.negative;
   shown.point_position = seventeen.point_position;
   std::uint64_t thirteen = seventeen.value / kTenToThe4;
@@ -199,7 +184,7 @@ DisplayDigits RoundSeventeenToThirteen(const SeventeenDigits& seventeen) {
     thirteen = kTenToThe12;
     ++shown.point_position;
   }
-  WriteThirteenDigits(thirteen, shown.digits);
+  shown.value = thirteen;
   return shown;
 }
 
