@@ -93,9 +93,11 @@ std::optional<DisplayInteger> WholeNumberDigits(std::uint64_t bits) {
 // checks below pass. Let v = |number|, finite and not zero, E its point position (10^(E-1) <=
 // v < 10^E), w = v / 10^E in [0.1, 1) and Y = w 10^18 in [10^17, 10^18).
 //
-// The procedure as a function of one real number. Its estimate k is E - 1 or E. It forms
-// y0 = (v / 10^k)(1 + d0) with one product per non-zero octal digit of |k| <= 324, three at
-// most; when y0 >= 1 it takes y = y0 × one tenth and P = k + 1, otherwise y = y0 and P = k.
+// The procedure as a function of one real number. Its estimate k is E - 1 or E (the property
+// of EstimateDecimalExponent on which the procedure itself rests; the shortcut takes the same
+// k). It forms y0 = (v / 10^k)(1 + d0) with one product per non-zero octal digit of |k| <= 324,
+// three at most; when y0 >= 1 it takes y = y0 × one tenth and P = k + 1, otherwise y = y0 and
+// P = k.
 // Each product is its exact counterpart times (1 + d_i), |d_i| < 2^-75.8 (see the reasoning for
 // whole numbers above), so y = (v / 10^P)(1 + d) with |d| < (1 + 2^-75.8)^4 - 1 < 2^-73.7.
 // When 10^17 + 1 <= Y <= 10^18 - 1, P = E: for k = E, y0 = w (1 + d0) <= (1 - 10^-18)(1 + 2^-74)

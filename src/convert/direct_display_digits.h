@@ -15,9 +15,10 @@ namespace quorvel {
 // A whole number 1 <= |v| < 10^13: its own decimal digits. Nothing for any other double.
 std::optional<DisplayInteger> WholeNumberDigits(std::uint64_t bits);
 
-// Any finite non-zero number from 10^-301 up whose 13 shown digits the 64-bit cut of v × 10^j
-// decides (all but about one number in 20000): those digits from one product, without the
-// extended arithmetic. Nothing for the others, for zeros, infinities and NaNs.
+// A finite number from about 10^-301 up whose 13 shown digits the 64-bit cut of |v| × 10^j
+// decides (all but about one in 50000, those whose 18 digits lie next to a turning point of the
+// two roundings): those digits from one product, without the extended arithmetic. Nothing for
+// the others, for zeros, infinities and NaNs.
 std::optional<DisplayInteger> DigitsFarFromTurningPoint(std::uint64_t bits);
 
 // The 17 digits rounded to 13 on the integer: the first 13 digits, plus one when the 14th is
