@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kDoubleFractionBits = IeeeDouble::kFractionBits;
 constexpr std::int32_t kDoubleExponentBias = IeeeDouble::kExponentBias;
-constexpr std::int32_t kExtendedExponentBias = 16383;
 
 // 0.1 with its binary expansion cut off after 80 bits, so just below 0.1. It is deliberately
 // not the rounded factor 10^-1 of the power table, which lies just above.
@@ -45,15 +44,6 @@ ExtendedReal ExtendMagnitude(std::uint64_t bits) {
     x.exponent = top - kDoubleExponentBias - kDoubleFractionBits + 1;
   }
   return x;
-}
-
-// floor(log10 x) or one more, from the biased exponent and the top 8 significand bits alone.
-std::int32_t EstimateDecimalExponent(const ExtendedReal& x) {
-  const std::int32_t biased = x.exponent + kExtendedExponentBias;
-  const auto top_bits = static_cast<std::int32_t>(x.significand >> (kSignificandBits - 8));
-  const std::int32_t numerator = biased * 19728 + (biased / 256) * 77 + top_bits * 154 - 323162868;
-  // An arithmetic shift divides by 65536 rounding toward minus infinity, also when negative.
-  return numerator >> 16;
 }
 
 // The 18 digits that multiplying F by ten 18 times would cut off one by one, taken at once:
@@ -92,7 +82,8 @@ SeventeenDigits ExpandToSeventeenDigits(std::uint64_t bits) {
   expansion.negative = IeeeDouble{bits}.Negative();
 
   const ExtendedReal x = ExtendMagnitude(bits);
-  std::int32_t point = EstimateDecimalExponent(x);
+  std::int32_t point = EstimateDecimalExponent(
+      x.exponent, static_cast<std::int32_t>(x.significand >> (kSignificandBits - 8)));
   ExtendedReal y = ScaleByPowerOfTen(x, -point);
   if (y.exponent >= 0) {
     y = MultiplyExtended(y, kOneTenth);

@@ -35,6 +35,17 @@ struct SeventeenDigits {
   std::uint64_t value = 0;
 };
 
+// floor(log10 x) or one more for a finite non-zero x with 2^binary_exponent <= x <
+// 2^(binary_exponent + 1), from that exponent and x's top 8 significant bits (128 to 255) alone.
+constexpr std::int32_t EstimateDecimalExponent(std::int32_t binary_exponent,
+                                               std::int32_t top_bits) {
+  constexpr std::int32_t kExtendedExponentBias = 16383;
+  const std::int32_t biased = binary_exponent + kExtendedExponentBias;
+  const std::int32_t numerator = biased * 19728 + (biased / 256) * 77 + top_bits * 154 - 323162868;
+  // An arithmetic shift divides by 65536 rounding toward minus infinity, also when negative.
+  return numerator >> 16;
+}
+
 // The expansion of ExpandFiniteNumber, before its digits are written out.
 SeventeenDigits ExpandToSeventeenDigits(std::uint64_t bits);
 

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <bit>
-#include <cstring>
 
-#include "convert/digit_characters.h"
+#include "convert/narrow_powers_of_ten.h"
 #include "numeric/ieee_double.h"
+#include "numeric/uint128.h"
 
 namespace quorvel {
 namespace {
@@ -24,23 +24,13 @@ constexpr std::array<std::uint64_t, 14> kPowersOfTen = {1,
                                                         100'000'000'000,
                                                         1'000'000'000'000,
                                                         10'000'000'000'000};
-constexpr std::uint64_t kTenToThe8 = kPowersOfTen[8];
+constexpr std::uint64_t kTenToThe5 = kPowersOfTen[5];
 constexpr std::uint64_t kTenToThe12 = kPowersOfTen[12];
 constexpr std::uint64_t kTenToThe13 = kPowersOfTen[13];
+constexpr std::uint64_t kTenToThe17 = 100'000'000'000'000'000;
+constexpr std::uint64_t kTenToThe18 = 10 * kTenToThe17;
 // 10^13 lies between 2^43 and 2^44, so a whole number below it has a binary exponent of 43 at most.
 constexpr std::int32_t kLargestWholeExponent = 43;
-
-// Writes the 13 digits of `value` (below 10^13), leading zeros included: five, then eight.
-void WriteThirteenDigits(std::uint64_t value, std::array<char, kDisplayDigits>& digits) {
-  const std::uint64_t first_five =
-      EightDigitCharacters(static_cast<std::uint32_t>(value / kTenToThe8));
-  const std::uint64_t last_eight =
-      EightDigitCharacters(static_cast<std::uint32_t>(value % kTenToThe8));
-  // The first five digits are the last five of the eight characters, bytes 3 to 7 of the word.
-  const std::uint64_t five = first_five >> 24;
-  std::memcpy(digits.data(), &five, 5);
-  std::memcpy(digits.data() + 5, &last_eight, sizeof last_eight);
-}
 
 }  // namespace
 
@@ -76,7 +66,7 @@ void WriteThirteenDigits(std::uint64_t value, std::array<char, kDisplayDigits>& 
 //
 // Display. The 14th character is "0" (v has at most 13 digits), so the 13 shown digits are v's
 // digits padded with "0", at point position m; v's own digits written directly are the same.
-std::optional<DisplayDigits> WholeNumberDigits(std::uint64_t bits) {
+std::optional<DisplayInteger> WholeNumberDigits(std::uint64_t bits) {
   const IeeeDouble number{bits};
   const std::int32_t exponent = number.ExponentField() - IeeeDouble::kExponentBias;
   if (exponent < 0 || exponent > kLargestWholeExponent) return std::nullopt;
@@ -92,10 +82,89 @@ std::optional<DisplayDigits> WholeNumberDigits(std::uint64_t bits) {
   // b × 1233 / 4096 gives floor(b log10 2) for every b up to 44.
   const auto estimate = static_cast<std::size_t>(std::bit_width(whole) * 1233 >> 12);
   const std::size_t length = estimate + (whole >= kPowersOfTen[estimate] ? 1 : 0);
-  DisplayDigits shown;
+  DisplayInteger shown;
   shown.negative = number.Negative();
   shown.point_position = static_cast<std::int32_t>(length);
-  WriteThirteenDigits(whole * kPowersOfTen[kDisplayDigits - length], shown.digits);
+  shown.value = whole * kPowersOfTen[kDisplayDigits - length];
+  return shown;
+}
+
+// Why the digits of the narrow product are exactly what the full procedure shows when the
+// checks below pass. Let v = |number|, finite and not zero, E its point position (10^(E-1) <=
+// v < 10^E), w = v / 10^E in [0.1, 1) and Y = w 10^18 in [10^17, 10^18).
+//
+// The procedure as a function of one real number. Its estimate k is E - 1 or E (the property
+// of EstimateDecimalExponent on which the procedure itself rests; the shortcut takes the same
+// k). It forms y0 = (v / 10^k)(1 + d0) with one product per non-zero octal digit of |k| <= 324,
+// three at most; when y0 >= 1 it takes y = y0 × one tenth and P = k + 1, otherwise y = y0 and
+// P = k.
+// Each product is its exact counterpart times (1 + d_i), |d_i| < 2^-75.8 (see the reasoning for
+// whole numbers above), so y = (v / 10^P)(1 + d) with |d| < (1 + 2^-75.8)^4 - 1 < 2^-73.7.
+// When 10^17 + 1 <= Y <= 10^18 - 1, P = E: for k = E, y0 = w (1 + d0) <= (1 - 10^-18)(1 + 2^-74)
+// < 1; for k = E - 1, y0 = 10 w (1 + d0) >= (1 + 10^-17)(1 - 2^-74) > 1, and the one tenth
+// follows. Then y = w (1 + d) and the 18 digits are floor(Z) for Z = Y (1 + d), with
+// |Z - Y| < 10^18 2^-73.7 < 10^-4. The rounding to 17 digits, a half up, then the rounding on
+// the 14th digit, a half up again, give the 13 digits
+//   floor((floor((floor(Z) + 5) / 10) + 5000) / 10^4) = floor((Z + 50005) / 10^5)
+// at point position E, 10^13 becoming 10^12 at E + 1 (when the first rounding carries to
+// 10^17, the second gives 10^12 at E + 1 as well). They change only where Z passes an integer
+// whose last five digits are 49995.
+//
+// The narrow product. v = M 2^(b - 63) with M the significand moved up to bit 63 and b =
+// floor(log2 v); with the cut power c 2^g of 10^j, j = 18 - k, the product M c 2^(b - 63 + g)
+// is below v 10^j by a relative 2^-62.99 at most, and N is its integer part. v 10^j is Y for
+// E = k and 10 Y for E = k + 1, below 10^19 < 2^64 either way, so it lies in
+// [N, N + 1 + 10^19 2^-62.99) = [N, N + 2.1). If N >= 10^18, then v 10^j >= 10^18, E = k + 1,
+// and n = floor(N / 10) >= N / 10 - 0.9 gives Y in [n, n + 1.11). Otherwise the error is below
+// 10^18 2^-62.99 < 0.11 and n = N gives v 10^j in [n, n + 1.11): that is Y for E = k, while
+// E = k + 1 would need v 10^j >= 10^18, so n >= 10^18 - 2, which the range check sends away.
+//
+// Together. With 10^17 + 1 <= n <= 10^18 - 3, Y lies from 10^17 + 1 to 10^18 - 1, so P = E,
+// and Z lies in (n - 10^-4, n + 1.12): the only integers it can pass are n and n + 1. Unless
+// n or n + 1 ends in 49995, the 13 digits are floor((n + 50005) / 10^5): n / 10^5, plus one
+// when its last five digits are 49995 or more.
+std::optional<DisplayInteger> DigitsFarFromTurningPoint(std::uint64_t bits) {
+  constexpr std::uint64_t kTurningDigits = 49'995;
+  const IeeeDouble number{bits};
+  const std::int32_t biased = number.ExponentField();
+  if (!number.IsFinite()) return std::nullopt;
+  const std::uint64_t significand =
+      number.Fraction() | (biased != 0 ? std::uint64_t{1} << IeeeDouble::kFractionBits : 0);
+  if (significand == 0) return std::nullopt;
+
+  // v = significand × 2^(e - 52), e = 1 - bias for the subnormal numbers.
+  const auto width = static_cast<std::int32_t>(std::bit_width(significand));
+  const std::int32_t binary_exponent = (biased != 0 ? biased : 1) - IeeeDouble::kExponentBias -
+                                       IeeeDouble::kFractionBits + width - 1;
+  const std::uint64_t moved_up = significand << (64 - width);
+  const std::int32_t estimate =
+      EstimateDecimalExponent(binary_exponent, static_cast<std::int32_t>(moved_up >> 56));
+  const std::int32_t power = 18 - estimate;
+  if (power < kSmallestNarrowPower || power > kLargestNarrowPower) return std::nullopt;
+  const NarrowPowerOfTen& factor = NarrowPowerOfTenFor(power);
+  const Uint128 product = Uint128{moved_up} * factor.significand;
+  const auto scaled =
+      static_cast<std::uint64_t>(product >> (63 - binary_exponent - factor.exponent));
+
+  std::int32_t point = estimate;
+  std::uint64_t n = scaled;
+  if (n >= kTenToThe18) {
+    n /= 10;
+    ++point;
+  }
+  if (n <= kTenToThe17 || n > kTenToThe18 - 3) return std::nullopt;
+  std::uint64_t thirteen = n / kTenToThe5;
+  const std::uint64_t last_five = n - thirteen * kTenToThe5;
+  if (last_five == kTurningDigits || last_five == kTurningDigits - 1) return std::nullopt;
+  if (last_five >= kTurningDigits) ++thirteen;
+  if (thirteen == kTenToThe13) {
+    thirteen = kTenToThe12;
+    ++point;
+  }
+  DisplayInteger shown;
+  shown.negative = number.Negative();
+  shown.point_position = point;
+  shown.value = thirteen;
   return shown;
 }
 
@@ -104,10 +173,10 @@ std::optional<DisplayDigits> WholeNumberDigits(std::uint64_t bits) {
 // digit of value / 10^3; adding one to the 13 characters with a carry through 9s is adding one
 // to the integer, and the carry passes the first character exactly when the sum is 10^13. So
 // this is RoundForDisplay on the integer.
-DisplayDigits RoundSeventeenToThirteen(const SeventeenDigits& seventeen) {
+DisplayInteger RoundSeventeenToThirteen(const SeventeenDigits& seventeen) {
   constexpr std::uint64_t kTenToThe3 = kPowersOfTen[3];
   constexpr std::uint64_t kTenToThe4 = kPowersOfTen[4];
-  DisplayDigits shown;
+  DisplayInteger shown;
   shown.negative = seventeen.negative;
   shown.point_position = seventeen.point_position;
   std::uint64_t thirteen = seventeen.value / kTenToThe4;
@@ -117,7 +186,7 @@ DisplayDigits RoundSeventeenToThirteen(const SeventeenDigits& seventeen) {
     thirteen = kTenToThe12;
     ++shown.point_position;
   }
-  WriteThirteenDigits(thirteen, shown.digits);
+  shown.value = thirteen;
   return shown;
 }
 

@@ -13,8 +13,11 @@ namespace quorvel {
 
 NumberText FormatNumber(double number) {
   const auto bits = std::bit_cast<std::uint64_t>(number);
-  if (const std::optional<DisplayDigits> whole = WholeNumberDigits(bits)) {
+  if (const std::optional<DisplayInteger> whole = WholeNumberDigits(bits)) {
     return LayOutNumber(*whole);
+  }
+  if (const std::optional<DisplayInteger> far = DigitsFarFromTurningPoint(bits)) {
+    return LayOutNumber(*far);
   }
   if (const std::optional<DecimalExpansion> special = ExpandSpecialValue(bits)) {
     return LayOutNumber(RoundForDisplay(*special));

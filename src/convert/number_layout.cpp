@@ -1,96 +1,112 @@
 #include "convert/number_layout.h"
 
-#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
+#include "convert/digit_characters.h"
+#include "numeric/uint128.h"
+
 namespace quorvel {
 namespace {
 
+static_assert(std::endian::native == std::endian::little,
+              "the digit characters are kept in words in memory order");
+
 constexpr std::int32_t kSmallestFixedExponent = -4;
 constexpr std::int32_t kLargestFixedExponent = 12;
+constexpr std::uint64_t kTenToThe8 = 100'000'000;
 
-// The layout copies digits in blocks of a fixed size, which is quicker than copying exactly
-// as many as are kept; the digits are therefore read from a copy padded with "0" and written
-// into the text's buffer, which has room to spare, and the length decides what counts.
-constexpr std::size_t kBlock = 16;
-// The furthest write: a sign, 13 whole digits, the point and a block of the fraction.
-static_assert(1 + kDisplayDigits + 1 + kBlock <= kNumberTextCapacity);
+// The 13 digit characters as a 128-bit word in memory order: character i in byte i, bytes 13 to
+// 15 zero. The layout stores the word, or the word moved down past the characters already
+// written, as a whole into the text's buffer, which has room to spare, and the length decides
+// what counts. The characters never pass through memory in between.
+constexpr std::size_t kWordBytes = 16;
+// The furthest store: a sign, 13 whole digits, the point and a word of the fraction.
+static_assert(1 + kDisplayDigits + 1 + kWordBytes <= kNumberTextCapacity);
 
-// The number of characters of G up to its last one that is not "0"; 0 when all are "0". The
-// characters are read as two little-endian words, the last eight and the first five, in which
-// every "0" becomes a zero byte: the highest non-zero byte is the last character that is not "0".
-std::size_t SignificantLength(const std::array<char, kDisplayDigits>& digits) {
-  static_assert(std::endian::native == std::endian::little);
-  constexpr std::uint64_t kZeros = 0x3030303030303030;
-  constexpr std::size_t kFirst = kDisplayDigits - 8;
-  std::uint64_t last_eight = 0;
-  std::memcpy(&last_eight, digits.data() + kFirst, 8);
-  last_eight ^= kZeros;
-  if (last_eight != 0) {
-    return kFirst + 8 - static_cast<std::size_t>(std::countl_zero(last_eight)) / 8;
-  }
-  std::uint64_t first = 0;
-  std::memcpy(&first, digits.data(), kFirst);
-  first ^= kZeros >> (8 * (8 - kFirst));
-  return 8 - static_cast<std::size_t>(std::countl_zero(first)) / 8;
+void StoreWord(char* out, Uint128 word) {
+  const auto low = static_cast<std::uint64_t>(word);
+  const auto high = static_cast<std::uint64_t>(word >> 64);
+  std::memcpy(out, &low, sizeof low);
+  std::memcpy(out + sizeof low, &high, sizeof high);
 }
 
-// Writes "e", the sign and at least three digits of the exponent; returns the place after it.
-// Doubles reach only -324 to 308, so three digits always suffice.
+// The number of characters up to the last one that is not "0"; 0 when all are "0". In the
+// word with every "0" turned into a zero byte, the highest non-zero byte is that character.
+std::size_t SignificantLength(Uint128 word) {
+  constexpr Uint128 kZeros = (Uint128{0x3030303030} << 64) | 0x3030303030303030;
+  return kWordBytes - static_cast<std::size_t>(CountLeadingZeros(word ^ kZeros)) / 8;
+}
+
+// Writes "e", the sign and at least three digits of the exponent as one word; returns the place
+// after them. Doubles reach only -324 to 308, so three digits always suffice.
 char* PutExponent(char* out, std::int32_t exponent) {
   const auto magnitude = static_cast<std::uint32_t>(exponent < 0 ? -exponent : exponent);
-  out[0] = 'e';
-  out[1] = exponent < 0 ? '-' : '+';
-  out[2] = static_cast<char>('0' + magnitude / 100 % 10);
-  out[3] = static_cast<char>('0' + magnitude / 10 % 10);
-  out[4] = static_cast<char>('0' + magnitude % 10);
+  const std::uint32_t hundreds = magnitude / 100;
+  const std::uint32_t rest = magnitude % 100;
+  const std::uint64_t sign = exponent < 0 ? std::uint64_t{'-'} : std::uint64_t{'+'};
+  const std::uint64_t word = 'e' | (sign << 8) | (std::uint64_t{'0' + hundreds} << 16) |
+                             (std::uint64_t{'0' + rest / 10} << 24) |
+                             (std::uint64_t{'0' + rest % 10} << 32);
+  std::memcpy(out, &word, sizeof word);
   return out + 5;
 }
 
-}  // namespace
-
-NumberText LayOutNumber(const DisplayDigits& rounded) {
-  std::array<char, kDisplayDigits + kBlock> digits{};
-  digits.fill('0');
-  std::copy_n(rounded.digits.begin(), kDisplayDigits, digits.begin());
-  const char* g = digits.data();
-  const std::size_t significant = SignificantLength(rounded.digits);
-
+NumberText LayOutWord(bool negative, std::int32_t point, Uint128 word) {
+  const std::size_t significant = SignificantLength(word);
   NumberText text;
   char* out = text.chars.data();
-  if (rounded.negative) *out++ = '-';
+  if (negative) *out++ = '-';
 
-  const std::int32_t point = rounded.point_position;
   const std::int32_t exponent = point - 1;
   if (exponent < kSmallestFixedExponent || exponent > kLargestFixedExponent) {
     // d.ddd…e±XXX, the point only when a digit that is not "0" follows it.
-    out[0] = g[0];
+    out[0] = static_cast<char>(word);
     out[1] = '.';
-    std::memcpy(out + 2, g + 1, kBlock);
+    StoreWord(out + 2, word >> 8);
     out += significant > 1 ? significant + 1 : 1;
     out = PutExponent(out, exponent);
   } else if (point >= 1) {
     // The first `point` digits, then the point and the rest, if any is not "0".
     const auto whole = static_cast<std::size_t>(point);
-    std::memcpy(out, g, kBlock);
+    StoreWord(out, word);
+    StoreWord(out + whole + 1, word >> (8 * point));
     out[whole] = '.';
-    std::memcpy(out + whole + 1, g + whole, kBlock);
     out += significant > whole ? significant + 1 : whole;
   } else {
-    // "0.", as many zeros as the point stands before the first digit, then the digits. Zero
-    // itself has no significant digit and is just "0".
+    // "0.", as many zeros as the point stands before the first digit (three at most), then the
+    // digits. Zero itself has no significant digit and is just "0".
     const auto zeros = static_cast<std::size_t>(-point);
-    out[0] = '0';
-    out[1] = '.';
-    std::memset(out + 2, '0', zeros);
-    std::memcpy(out + 2 + zeros, g, kBlock);
+    constexpr std::array<char, 8> kLeadingZeros = {'0', '.', '0', '0', '0', '0', '0', '0'};
+    std::memcpy(out, kLeadingZeros.data(), kLeadingZeros.size());
+    StoreWord(out + 2 + zeros, word);
     out += significant > 0 ? 2 + zeros + significant : 1;
   }
 
   text.length = static_cast<std::size_t>(out - text.chars.data());
   return text;
+}
+
+}  // namespace
+
+NumberText LayOutNumber(const DisplayDigits& rounded) {
+  std::uint64_t first = 0;
+  std::uint64_t last = 0;
+  std::memcpy(&first, rounded.digits.data(), sizeof first);
+  std::memcpy(&last, rounded.digits.data() + sizeof first, kDisplayDigits - sizeof first);
+  return LayOutWord(rounded.negative, rounded.point_position, (Uint128{last} << 64) | first);
+}
+
+// The first five digits are the last five of the eight characters of value / 10^8, bytes 3 to 7.
+NumberText LayOutNumber(const DisplayInteger& rounded) {
+  const std::uint64_t five =
+      EightDigitCharacters(static_cast<std::uint32_t>(rounded.value / kTenToThe8)) >> 24;
+  const std::uint64_t eight =
+      EightDigitCharacters(static_cast<std::uint32_t>(rounded.value % kTenToThe8));
+  const Uint128 word = (Uint128{eight} << 40) | five;
+  return LayOutWord(rounded.negative, rounded.point_position, word);
 }
 
 }  // namespace quorvel

@@ -12,7 +12,7 @@ namespace quorvel {
 // The longest text: sign, 13 digits, point and a five-character exponent ("-1.234567890123e-100").
 inline constexpr std::size_t kMaxNumberTextLength = 20;
 
-// The buffer is larger than the longest text so that the layout can copy digits in blocks of a
+// The buffer is larger than the longest text so that the layout can store digits in words of a
 // fixed size; only the first `length` characters count.
 inline constexpr std::size_t kNumberTextCapacity = 40;
 
@@ -28,5 +28,8 @@ struct NumberText {
 // notation with a signed exponent of at least three digits otherwise; trailing zeros after
 // the point and a bare point are removed, and "-" leads a negative number.
 NumberText LayOutNumber(const DisplayDigits& rounded);
+
+// The same layout for the digits of the integer.
+NumberText LayOutNumber(const DisplayInteger& rounded);
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
-// FormatNumber takes integer shortcuts (whole numbers below 10^13, the rounding to 13 digits on
-// the integer); FormatNumberFull runs the plain stages. Both must give the same text for every
+// FormatNumber takes integer shortcuts (whole numbers below 10^13, the 13 digits from one 64-bit
+// product away from the turning points of the rounding, the rounding to 13 digits on the
+// integer); FormatNumberFull runs the plain stages. Both must give the same text for every
 // double.
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -52,6 +54,18 @@ TEST(FormatFastPathTest, BoundaryCasesMatchTheFullStagesAndTheExpectedText) {
       {0x423CBE991A144000, "123456789012.3", "123456789012.25: a tie at the 13th digit goes up"},
       {0x3FF3C0CA428C5ABE, "1.234567890124", "nearest to 1.2345678901235: rounded twice"},
       {0x3FE5555555555555, "0.6666666666667", "nearest to 2/3"},
+      {0x3FB999999999999A, "0.1",
+       "nearest to 0.1: 18 digits 10^17 + 5, just inside the product's range"},
+      {0x4480F0CF064DD592, "1e+022", "10^22: 18 digits 10^17 exactly, left to the full stages"},
+      {0x405E9E00BBBA971A, "122.4687947581", "122.468794758049995…: 18 digits end in 49995, go up"},
+      {0x3FC1D797E504E71A, "0.1393918865449",
+       "0.139391886544949994…: 18 digits end in 49994, stay"},
+      {0x391B2E37633926BA, "1.308695043259e-033",
+       "1.30869504325849995004e-33: the cut product can give 49994"},
+      {0x7FEFFFFFFFFFFFFF, "1.797693134862e+308",
+       "the largest double: 10^-291, the smallest power"},
+      {0x017124E63593F5E1, "1e-301", "nearest to 1e-301, the smallest number the product takes"},
+      {0x013B6E3D22865634, "1e-302", "nearest to 1e-302: below the cut powers, full stages"},
   });
   for (const BoundaryCase& c : kCases) {
     const auto number = std::bit_cast<double>(c.bits);
@@ -86,6 +100,21 @@ TEST(FormatFastPathTest, AgreesWithTheFullStagesOnShortDecimals) {
     const auto integer = static_cast<double>(random() % 100000000000000);
     ExpectSameText(integer / std::pow(10.0, static_cast<double>(random() % 20)));
     ExpectSameText(integer / 3.0);
+  }
+}
+
+// Numbers whose 18 digits lie at a turning point of the two roundings (13 digits, then 49995)
+// and their neighbours a few units away: there the 64-bit product alone cannot decide.
+TEST(FormatFastPathTest, AgreesWithTheFullStagesNearTheTurningPointsOfTheRounding) {
+  std::mt19937_64 random(15);
+  for (int i = 0; i < 100000; ++i) {
+    const std::uint64_t thirteen = 1'000'000'000'000 + random() % 9'000'000'000'000;
+    const int exponent = static_cast<int>(random() % 640) - 340;
+    const std::string text = std::to_string(thirteen) + "49995e" + std::to_string(exponent);
+    const auto bits = std::bit_cast<std::uint64_t>(std::strtod(text.c_str(), nullptr));
+    for (std::uint64_t neighbour = bits - 2; neighbour != bits + 3; ++neighbour) {
+      ExpectSameText(std::bit_cast<double>(neighbour));
+    }
   }
 }
 
