@@ -1,6 +1,7 @@
 #include "ui/win32/label.h"
 
 #include "ui/win32/native_window.h"
+#include "ui/win32/window_class.h"
 
 namespace quorvel {
 namespace {
@@ -29,17 +30,7 @@ LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wparam, LPARAM 
 }  // namespace
 
 const wchar_t* LabelClassName() {
-  static const wchar_t* const kName = [] {
-    constexpr const wchar_t* kClass = L"QuorvelLabel";
-    WNDCLASSEXW label_class{};
-    label_class.cbSize = sizeof(label_class);
-    label_class.lpfnWndProc = LabelProcedure;
-    label_class.hInstance = GetModuleHandleW(nullptr);
-    label_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    label_class.lpszClassName = kClass;
-    RegisterClassExW(&label_class);
-    return kClass;
-  }();
+  static const wchar_t* const kName = RegisterWindowClass(L"QuorvelLabel", LabelProcedure);
   return kName;
 }
 

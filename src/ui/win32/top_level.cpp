@@ -7,6 +7,7 @@
 #include "ui/services/window_layer.h"
 #include "ui/win32/controls.h"
 #include "ui/win32/wide_text.h"
+#include "ui/win32/window_class.h"
 
 namespace quorvel {
 namespace {
@@ -93,17 +94,7 @@ LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wparam, LPA
 }
 
 const wchar_t* TopLevelClassName() {
-  static const wchar_t* const kName = [] {
-    constexpr const wchar_t* kClass = L"QuorvelWindow";
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof(window_class);
-    window_class.lpfnWndProc = TopLevelProcedure;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.lpszClassName = kClass;
-    RegisterClassExW(&window_class);
-    return kClass;
-  }();
+  static const wchar_t* const kName = RegisterWindowClass(L"QuorvelWindow", TopLevelProcedure);
   return kName;
 }
 
