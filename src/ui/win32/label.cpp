@@ -1,6 +1,10 @@
 #include "ui/win32/label.h"
 
+#include <string>
+
+#include "ui/win32/appearance.h"
 #include "ui/win32/native_window.h"
+#include "ui/win32/wide_text.h"
 #include "ui/win32/window_class.h"
 
 namespace quorvel {
@@ -27,11 +31,63 @@ LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wparam, LPARAM 
   }
 }
 
+UINT HorizontalFormat(std::int32_t alignment) {
+  switch (alignment) {
+    case 1:
+      return DT_CENTER;
+    case 2:
+      return DT_RIGHT;
+    default:
+      return DT_LEFT;
+  }
+}
+
+UINT VerticalFormat(std::int32_t alignment) {
+  switch (alignment) {
+    case 0:
+      return DT_TOP;
+    case 2:
+      return DT_BOTTOM;
+    default:
+      return DT_VCENTER;
+  }
+}
+
 }  // namespace
 
 const wchar_t* LabelClassName() {
   static const wchar_t* const kName = RegisterWindowClass(L"QuorvelLabel", LabelProcedure);
   return kName;
+}
+
+void ApplyLabelProperty(NativeControl& label, const LoadedControl& control, std::int32_t number) {
+  LabelLook& look = *label.look;
+  switch (number) {
+    case kLabelText:
+      look.text = GbkToWide(control.Text(number));
+      break;
+    case kLabelFont:
+      SetControlFont(label, control.FontAt(number));
+      break;
+    case kLabelTextColour:
+      look.text_colour = ToColorref(control.Integer(number));
+      break;
+    case kLabelBackgroundColour:
+      look.background = ToColorref(control.Integer(number));
+      break;
+    case kLabelHorizontalAlignment:
+      look.horizontal_alignment = control.Integer(number);
+      break;
+    case kLabelWordWrap:
+      look.word_wrap = control.Integer(number) != 0;
+      break;
+    case kLabelVerticalAlignment:
+      look.vertical_alignment = control.Integer(number);
+      break;
+    default:
+      return;
+  }
+  InvalidateRect(label.handle, nullptr, TRUE);
 }
 
 void PaintLabel(HWND label, HDC dc) {
@@ -46,8 +102,20 @@ void PaintLabel(HWND label, HDC dc) {
   SetTextColor(dc, look->text_colour);
   SetBkMode(dc, TRANSPARENT);
   std::wstring text = look->text;
-  DrawTextW(dc, text.data(), static_cast<int>(text.size()), &area,
-            DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_NOPREFIX);
+  UINT format = DT_NOPREFIX | HorizontalFormat(look->horizontal_alignment);
+  RECT text_area = area;
+  if (look->word_wrap) {
+    // DrawText centres only single lines itself: the wrapped text's height places it.
+    format |= DT_WORDBREAK;
+    RECT measured = area;
+    DrawTextW(dc, text.data(), static_cast<int>(text.size()), &measured, format | DT_CALCRECT);
+    const LONG room = (area.bottom - area.top) - (measured.bottom - measured.top);
+    if (look->vertical_alignment == 1) text_area.top += room / 2;
+    if (look->vertical_alignment == 2) text_area.top += room;
+  } else {
+    format |= DT_SINGLELINE | VerticalFormat(look->vertical_alignment);
+  }
+  DrawTextW(dc, text.data(), static_cast<int>(text.size()), &text_area, format);
   SelectObject(dc, previous_font);
 }
 

@@ -18,7 +18,7 @@
 #include "app/main_window.h"
 #include "ui/services/window_layer.h"
 #include "ui/services/window_services.h"
-#include "ui/win32/controls.h"
+#include "ui/win32/appearance.h"
 #include "ui/win32/platform.h"
 
 namespace quorvel {
