@@ -559,13 +559,25 @@ TEST_F(Win32WindowTest, LaterWritesOfTheWindowsPointerAndALabelsVerticalAlignmen
 
 // A new font replaces the control's earlier one, which is freed: no font is left behind.
 TEST_F(Win32WindowTest, AReplacedFontIsFreed) {
-  Write(kEditBox1Id, kEditBoxFont, reinterpret_cast<PropertyWord>(&kBigBoldSong));
-  auto* const first = reinterpret_cast<HFONT>(SendMessageW(Control(kEditBox1Id), WM_GETFONT, 0, 0));
-  LOGFONTW font{};
-  ASSERT_NE(GetObjectW(first, sizeof(font), &font), 0);
-  Write(kEditBox1Id, kEditBoxFont, reinterpret_cast<PropertyWord>(&kSmallItalicSong));
-  EXPECT_EQ(GetObjectW(first, sizeof(font), &font), 0) << "the first font is still there";
-  EXPECT_EQ(FontOf(Control(kEditBox1Id)).lfHeight, -20);
+  struct FontProperty {
+    std::uint32_t control;
+    std::int32_t number;
+  };
+  for (const FontProperty font_property :
+       {FontProperty{kEditBox1Id, kEditBoxFont}, {kLabel1Id, kLabelFont}}) {
+    SCOPED_TRACE(font_property.control);
+    HWND control = Control(font_property.control);
+    Write(font_property.control, font_property.number,
+          reinterpret_cast<PropertyWord>(&kBigBoldSong));
+    auto* const first = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    LOGFONTW font{};
+    ASSERT_NE(GetObjectW(first, sizeof(font), &font), 0);
+    ASSERT_EQ(font.lfHeight, -40);
+    Write(font_property.control, font_property.number,
+          reinterpret_cast<PropertyWord>(&kSmallItalicSong));
+    EXPECT_EQ(GetObjectW(first, sizeof(font), &font), 0) << "the first font is still there";
+    EXPECT_EQ(FontOf(control).lfHeight, -20);
+  }
 }
 
 // Windows takes an edit box's alignment and a combo box's type only when it makes the control:
@@ -585,6 +597,8 @@ TEST_F(Win32WindowTest, AControlMadeAnewKeepsItsStateAndPlace) {
   EXPECT_NE(box, old_box);
   EXPECT_EQ(IsWindow(old_box), 0);
   EXPECT_EQ(TextOf(box), L"12345");
+  // Shown at the right: the first character starts well inside the 80-pixel box.
+  EXPECT_GT(LOWORD(SendMessageW(box, EM_POSFROMCHAR, 0, 0)), 20);
   DWORD start = 0;
   DWORD end = 0;
   SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
