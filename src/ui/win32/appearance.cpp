@@ -59,10 +59,19 @@ void SetControlColours(NativeControl& control, COLORREF text, COLORREF backgroun
 }
 
 HBRUSH AnswerColourMessage(const NativeControl& control, HDC dc) {
-  if (control.colours.brush == nullptr) return nullptr;
+  // A disabled control keeps the platform's look for that state.
+  if (control.colours.brush == nullptr || IsWindowEnabled(control.handle) == 0) return nullptr;
   SetTextColor(dc, control.colours.text);
   SetBkColor(dc, control.colours.background);
   return control.colours.brush;
+}
+
+DWORD HorizontalFlag(std::int32_t stored, const std::array<DWORD, 3>& flags) {
+  return stored == 1 || stored == 2 ? flags.at(static_cast<std::size_t>(stored)) : flags[0];
+}
+
+DWORD VerticalFlag(std::int32_t stored, const std::array<DWORD, 3>& flags) {
+  return stored == 0 || stored == 2 ? flags.at(static_cast<std::size_t>(stored)) : flags[1];
 }
 
 HCURSOR PointerCursor(std::int32_t pointer) {

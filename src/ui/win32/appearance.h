@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -30,8 +31,16 @@ void SetControlFont(NativeControl& control, const std::optional<Font>& stored);
 void SetControlColours(NativeControl& control, COLORREF text, COLORREF background);
 
 // A WM_CTLCOLOR* message of the control: sets the colours of `dc` to the control's and returns
-// its brush; null when the control has no colours of its own.
+// its brush; null when the control has no colours of its own or is disabled.
 HBRUSH AnswerColourMessage(const NativeControl& control, HDC dc);
+
+// The flag of a stored horizontal alignment among `flags` (left, centred, right): 1 centred,
+// 2 right, every other number left.
+DWORD HorizontalFlag(std::int32_t stored, const std::array<DWORD, 3>& flags);
+
+// The flag of a stored vertical alignment among `flags` (top, centred, bottom): 0 top,
+// 2 bottom, every other number centred.
+DWORD VerticalFlag(std::int32_t stored, const std::array<DWORD, 3>& flags);
 
 // The cursor of a stored mouse pointer number; null for 0 (and an unknown number), the usual
 // pointer of the kind.

@@ -27,32 +27,12 @@ RECT PlacedRect(HFONT font, const LoadedControl& control) {
   return {left, top, left + control.Integer(kWidth), top + height};
 }
 
-// 0 left, 1 centred, 2 right; 0 top, 1 centred, 2 bottom. The caption wraps when too long.
+// A push button whose caption wraps when it is too long, aligned as stored.
 DWORD ButtonStyle(const LoadedControl& control) {
-  DWORD style = BS_PUSHBUTTON | BS_MULTILINE;
-  switch (control.Integer(kButtonHorizontalAlignment)) {
-    case 0:
-      style |= BS_LEFT;
-      break;
-    case 2:
-      style |= BS_RIGHT;
-      break;
-    default:
-      style |= BS_CENTER;
-      break;
-  }
-  switch (control.Integer(kButtonVerticalAlignment)) {
-    case 0:
-      style |= BS_TOP;
-      break;
-    case 2:
-      style |= BS_BOTTOM;
-      break;
-    default:
-      style |= BS_VCENTER;
-      break;
-  }
-  return style;
+  return BS_PUSHBUTTON | BS_MULTILINE |
+         HorizontalFlag(control.Integer(kButtonHorizontalAlignment),
+                        {BS_LEFT, BS_CENTER, BS_RIGHT}) |
+         VerticalFlag(control.Integer(kButtonVerticalAlignment), {BS_TOP, BS_VCENTER, BS_BOTTOM});
 }
 
 // A button takes its alignment from its style each time it paints.

@@ -40,18 +40,8 @@ void ApplyBorder(HWND box, bool sunken) {
 }  // namespace
 
 DWORD EditBoxStyle(const LoadedControl& control) {
-  DWORD style = ES_AUTOHSCROLL;
-  switch (control.Integer(kEditBoxAlignment)) {
-    case 1:
-      style |= ES_CENTER;
-      break;
-    case 2:
-      style |= ES_RIGHT;
-      break;
-    default:
-      style |= ES_LEFT;
-      break;
-  }
+  DWORD style = ES_AUTOHSCROLL |
+                HorizontalFlag(control.Integer(kEditBoxAlignment), {ES_LEFT, ES_CENTER, ES_RIGHT});
   if (control.Integer(kEditBoxHideSelection) == 0) style |= ES_NOHIDESEL;
   return style;
 }

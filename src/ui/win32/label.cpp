@@ -31,28 +31,6 @@ LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wparam, LPARAM 
   }
 }
 
-UINT HorizontalFormat(std::int32_t alignment) {
-  switch (alignment) {
-    case 1:
-      return DT_CENTER;
-    case 2:
-      return DT_RIGHT;
-    default:
-      return DT_LEFT;
-  }
-}
-
-UINT VerticalFormat(std::int32_t alignment) {
-  switch (alignment) {
-    case 0:
-      return DT_TOP;
-    case 2:
-      return DT_BOTTOM;
-    default:
-      return DT_VCENTER;
-  }
-}
-
 }  // namespace
 
 const wchar_t* LabelClassName() {
@@ -102,7 +80,8 @@ void PaintLabel(HWND label, HDC dc) {
   SetTextColor(dc, look->text_colour);
   SetBkMode(dc, TRANSPARENT);
   std::wstring text = look->text;
-  UINT format = DT_NOPREFIX | HorizontalFormat(look->horizontal_alignment);
+  UINT format = DT_NOPREFIX | static_cast<UINT>(HorizontalFlag(look->horizontal_alignment,
+                                                               {DT_LEFT, DT_CENTER, DT_RIGHT}));
   RECT text_area = area;
   if (look->word_wrap) {
     // DrawText centres only single lines itself: the wrapped text's height places it.
@@ -110,10 +89,14 @@ void PaintLabel(HWND label, HDC dc) {
     RECT measured = area;
     DrawTextW(dc, text.data(), static_cast<int>(text.size()), &measured, format | DT_CALCRECT);
     const LONG room = (area.bottom - area.top) - (measured.bottom - measured.top);
-    if (look->vertical_alignment == 1) text_area.top += room / 2;
-    if (look->vertical_alignment == 2) text_area.top += room;
+    if (look->vertical_alignment == 2) {
+      text_area.top += room;
+    } else if (look->vertical_alignment != 0) {
+      text_area.top += room / 2;
+    }
   } else {
-    format |= DT_SINGLELINE | VerticalFormat(look->vertical_alignment);
+    format |= DT_SINGLELINE | static_cast<UINT>(VerticalFlag(look->vertical_alignment,
+                                                             {DT_TOP, DT_VCENTER, DT_BOTTOM}));
   }
   DrawTextW(dc, text.data(), static_cast<int>(text.size()), &text_area, format);
   SelectObject(dc, previous_font);
