@@ -1,9 +1,13 @@
-// The kinds of the Win32 binding: making each control, applying its stored properties and
-// reading those that live in the control.
+// The controls of the Win32 binding: making each one, applying its stored properties, making
+// it anew where Windows takes a style only at creation, and reading the properties that live
+// in the control.
 #pragma once
+
+#include <windows.h>
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "ui/services/platform_binding.h"
 #include "ui/win32/native_window.h"
@@ -22,13 +26,21 @@ std::optional<PropertyValue> ReadNativeProperty(NativeWindow& window, const Load
                                                 std::int32_t number);
 
 // The stored properties of the window or a control that creation has not already given it:
-// the kind's own and whether it is disabled (it is made at its place, and hidden).
+// the kind's own, whether it is disabled and its mouse pointer (it is made at its place, and
+// hidden).
 void ApplyStoredProperties(NativeWindow& window, const LoadedControl& control);
 
-// Draws one line of a combo box's list, or its closed box, as the platform would.
-void DrawComboItem(const DRAWITEMSTRUCT& item);
+// Makes the control anew when the style bits that Windows takes only at creation differ from
+// those its stored properties ask for. The new control keeps the old one's text, selection,
+// focus, visibility and place in the stacking order.
+void RemakeWhenStyleDiffers(NativeWindow& window, NativeControl& native,
+                            const LoadedControl& control);
 
-// The height of a line of `font`, as a list shows it.
-int FontLineHeight(HFONT font);
+// Puts a control at its stored place and size, with the rules of its kind: an edit box is
+// never lower than its font's text plus two edges, a combo box's height covers its open list.
+void PlaceControl(HWND handle, const LoadedControl& control);
+
+void SetTextGbk(HWND handle, const std::string& text_gbk);
+std::wstring WindowText(HWND handle);
 
 }  // namespace quorvel

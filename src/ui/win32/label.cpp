@@ -1,6 +1,11 @@
 #include "ui/win32/label.h"
 
+#include <string>
+
+#include "ui/win32/appearance.h"
 #include "ui/win32/native_window.h"
+#include "ui/win32/wide_text.h"
+#include "ui/win32/window_class.h"
 
 namespace quorvel {
 namespace {
@@ -29,18 +34,38 @@ LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wparam, LPARAM 
 }  // namespace
 
 const wchar_t* LabelClassName() {
-  static const wchar_t* const kName = [] {
-    constexpr const wchar_t* kClass = L"QuorvelLabel";
-    WNDCLASSEXW label_class{};
-    label_class.cbSize = sizeof(label_class);
-    label_class.lpfnWndProc = LabelProcedure;
-    label_class.hInstance = GetModuleHandleW(nullptr);
-    label_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    label_class.lpszClassName = kClass;
-    RegisterClassExW(&label_class);
-    return kClass;
-  }();
+  static const wchar_t* const kName = RegisterWindowClass(L"QuorvelLabel", LabelProcedure);
   return kName;
+}
+
+void ApplyLabelProperty(NativeControl& label, const LoadedControl& control, std::int32_t number) {
+  LabelLook& look = *label.look;
+  switch (number) {
+    case kLabelText:
+      look.text = GbkToWide(control.Text(number));
+      break;
+    case kLabelFont:
+      SetControlFont(label, control.FontAt(number));
+      break;
+    case kLabelTextColour:
+      look.text_colour = ToColorref(control.Integer(number));
+      break;
+    case kLabelBackgroundColour:
+      look.background = ToColorref(control.Integer(number));
+      break;
+    case kLabelHorizontalAlignment:
+      look.horizontal_alignment = control.Integer(number);
+      break;
+    case kLabelWordWrap:
+      look.word_wrap = control.Integer(number) != 0;
+      break;
+    case kLabelVerticalAlignment:
+      look.vertical_alignment = control.Integer(number);
+      break;
+    default:
+      return;
+  }
+  InvalidateRect(label.handle, nullptr, TRUE);
 }
 
 void PaintLabel(HWND label, HDC dc) {
@@ -55,8 +80,25 @@ void PaintLabel(HWND label, HDC dc) {
   SetTextColor(dc, look->text_colour);
   SetBkMode(dc, TRANSPARENT);
   std::wstring text = look->text;
-  DrawTextW(dc, text.data(), static_cast<int>(text.size()), &area,
-            DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_NOPREFIX);
+  UINT format = DT_NOPREFIX | static_cast<UINT>(HorizontalFlag(look->horizontal_alignment,
+                                                               {DT_LEFT, DT_CENTER, DT_RIGHT}));
+  RECT text_area = area;
+  if (look->word_wrap) {
+    // DrawText centres only single lines itself: the wrapped text's height places it.
+    format |= DT_WORDBREAK;
+    RECT measured = area;
+    DrawTextW(dc, text.data(), static_cast<int>(text.size()), &measured, format | DT_CALCRECT);
+    const LONG room = (area.bottom - area.top) - (measured.bottom - measured.top);
+    if (look->vertical_alignment == 2) {
+      text_area.top += room;
+    } else if (look->vertical_alignment != 0) {
+      text_area.top += room / 2;
+    }
+  } else {
+    format |= DT_SINGLELINE | static_cast<UINT>(VerticalFlag(look->vertical_alignment,
+                                                             {DT_TOP, DT_VCENTER, DT_BOTTOM}));
+  }
+  DrawTextW(dc, text.data(), static_cast<int>(text.size()), &text_area, format);
   SelectObject(dc, previous_font);
 }
 

@@ -3,6 +3,24 @@
 #include "ui/services/window_description.h"
 
 namespace quorvel {
+namespace {
+
+// The open list of a combo box is a window of its own, not a child of the box.
+HWND ComboList(const NativeControl& control) {
+  if (control.kind != ControlKind::kComboBox || control.handle == nullptr) return nullptr;
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof(parts);
+  return GetComboBoxInfo(control.handle, &parts) != 0 ? parts.hwndList : nullptr;
+}
+
+}  // namespace
+
+void NativeControl::FreeResources() {
+  if (font != nullptr) DeleteObject(font);
+  font = nullptr;
+  if (colours.brush != nullptr) DeleteObject(colours.brush);
+  colours.brush = nullptr;
+}
 
 NativeControl* NativeWindow::Control(std::uint32_t control_id) {
   for (NativeControl& control : controls) {
@@ -12,17 +30,20 @@ NativeControl* NativeWindow::Control(std::uint32_t control_id) {
 }
 
 NativeControl* NativeWindow::ControlHolding(HWND child) {
+  if (child == nullptr) return nullptr;
   for (HWND at = child; at != nullptr && at != handle; at = GetParent(at)) {
     for (NativeControl& control : controls) {
       if (control.handle == at) return &control;
     }
   }
+  for (NativeControl& control : controls) {
+    if (ComboList(control) == child) return &control;
+  }
   return nullptr;
 }
 
 void NativeWindow::FreeResources() {
-  for (HFONT font : fonts) DeleteObject(font);
-  fonts.clear();
+  for (NativeControl& control : controls) control.FreeResources();
   if (background != nullptr) DeleteObject(background);
   background = nullptr;
   if (big_icon != nullptr) DestroyIcon(big_icon);

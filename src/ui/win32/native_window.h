@@ -1,6 +1,6 @@
 // What the Win32 binding keeps for each window it has made: the window's handle, its
-// controls' handles and the resources it owns (fonts, brushes, icons), which it frees when
-// the binding is released.
+// controls' handles and the resources each owns (fonts, brushes, icons), which are freed when
+// they are replaced and when the window is gone.
 #pragma once
 
 #include <windows.h>
@@ -17,16 +17,33 @@ namespace quorvel {
 // How a label paints itself; the label's window holds a pointer to it.
 struct LabelLook {
   std::wstring text;
-  HFONT font = nullptr;  // owned by the NativeWindow's fonts
+  HFONT font = nullptr;  // the label's own font (NativeControl::font) or the default GUI font
   COLORREF text_colour = 0;
   COLORREF background = 0;
+  std::int32_t horizontal_alignment = 0;  // 0 left, 1 centred, 2 right
+  std::int32_t vertical_alignment = 1;    // 0 top, 1 centred, 2 bottom
+  bool word_wrap = false;
+};
+
+// The colours an edit box or combo box is painted in: what its window answers to its
+// WM_CTLCOLOR* messages, and what its drawn list lines use.
+struct ControlColours {
+  COLORREF text = 0;
+  COLORREF background = 0;
+  HBRUSH brush = nullptr;  // of `background`, owned; null until the colours are applied
 };
 
 struct NativeControl {
   std::uint32_t id = 0;
   ControlKind kind = ControlKind::kLabel;
   HWND handle = nullptr;
+  HFONT font = nullptr;  // made from the stored font, owned; null: the default GUI font
+  ControlColours colours;
+  HCURSOR cursor = nullptr;         // the stored mouse pointer; null: the kind's own
   std::unique_ptr<LabelLook> look;  // labels only
+
+  // Frees the font and the brush (after the control is gone).
+  void FreeResources();
 };
 
 struct NativeWindow {
@@ -35,14 +52,15 @@ struct NativeWindow {
   std::vector<NativeControl> controls;
   HWND remembered_focus = nullptr;
   HBRUSH background = nullptr;
-  std::vector<HFONT> fonts;
+  HCURSOR cursor = nullptr;  // the stored mouse pointer; null: the arrow
   HICON big_icon = nullptr;
   HICON small_icon = nullptr;
 
   NativeControl* Control(std::uint32_t control_id);
-  // The control whose window is `child` or holds it; null for none.
+  // The control whose window is `child` or holds it, or whose open list it is; null for none.
   NativeControl* ControlHolding(HWND child);
-  // Frees the fonts, brush and icons (after the window is gone).
+  // Frees the controls' fonts and brushes, the window's brush and icons (after the window is
+  // gone).
   void FreeResources();
 };
 

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "ui/services/window_layer.h"
-#include "ui/win32/controls.h"
+#include "ui/win32/appearance.h"
+#include "ui/win32/combo_box.h"
 #include "ui/win32/wide_text.h"
+#include "ui/win32/window_class.h"
 
 namespace quorvel {
 namespace {
@@ -46,6 +48,20 @@ void Activated(NativeWindow& window, bool active) {
   }
 }
 
+// Shows the stored mouse pointer of the window or of the control under the mouse; false when
+// none is stored there. The window's frame always keeps the platform's pointers.
+bool SetStoredPointer(NativeWindow& window, HWND under, WORD hit) {
+  HCURSOR cursor = nullptr;
+  if (under == window.handle) {
+    if (hit == HTCLIENT) cursor = window.cursor;
+  } else if (const NativeControl* control = window.ControlHolding(under)) {
+    cursor = control->cursor;
+  }
+  if (cursor == nullptr) return false;
+  SetCursor(cursor);
+  return true;
+}
+
 LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
     const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lparam);
@@ -68,24 +84,44 @@ LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wparam, LPA
       // The list's lines at first; the stored line spacing sets them afterwards.
       auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lparam);
       if (item->CtlType != ODT_COMBOBOX || item->itemID == static_cast<UINT>(-1)) return FALSE;
-      item->itemHeight =
-          static_cast<UINT>(FontLineHeight(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))));
+      item->itemHeight = static_cast<UINT>(FontLineHeight(DefaultGuiFont()));
       return TRUE;
     }
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
       if (item->CtlType != ODT_COMBOBOX) return FALSE;
-      DrawComboItem(*item);
+      const NativeControl* box = window->ControlHolding(item->hwndItem);
+      DrawComboItem(*item, box != nullptr ? box->colours : ControlColours{});
       return TRUE;
     }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+      const NativeControl* control = window->ControlHolding(reinterpret_cast<HWND>(lparam));
+      HBRUSH brush = control != nullptr
+                         ? AnswerColourMessage(*control, reinterpret_cast<HDC>(wparam))
+                         : nullptr;
+      if (brush != nullptr) return reinterpret_cast<LRESULT>(brush);
+      return DefWindowProcW(handle, message, wparam, lparam);
+    }
+    case WM_SETCURSOR:
+      if (SetStoredPointer(*window, reinterpret_cast<HWND>(wparam), LOWORD(lparam))) return TRUE;
+      // A control without a pointer of its own shows its kind's usual one.
+      if (reinterpret_cast<HWND>(wparam) != handle) return FALSE;
+      return DefWindowProcW(handle, message, wparam, lparam);
     case WM_ACTIVATE:
       Activated(*window, LOWORD(wparam) != WA_INACTIVE);
       return 0;
     case WM_DESTROY:
       window->handle = nullptr;
-      SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
       for (NativeControl& control : window->controls) control.handle = nullptr;
       WindowDestroyed(window->id);
+      return 0;
+    case WM_NCDESTROY:
+      // The controls are gone too by now: their fonts and brushes can go.
+      SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
+      window->FreeResources();
       return 0;
     default:
       return DefWindowProcW(handle, message, wparam, lparam);
@@ -93,17 +129,7 @@ LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wparam, LPA
 }
 
 const wchar_t* TopLevelClassName() {
-  static const wchar_t* const kName = [] {
-    constexpr const wchar_t* kClass = L"QuorvelWindow";
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof(window_class);
-    window_class.lpfnWndProc = TopLevelProcedure;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.lpszClassName = kClass;
-    RegisterClassExW(&window_class);
-    return kClass;
-  }();
+  static const wchar_t* const kName = RegisterWindowClass(L"QuorvelWindow", TopLevelProcedure);
   return kName;
 }
 

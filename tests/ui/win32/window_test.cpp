@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +17,11 @@
 #include "app/default_icon.h"
 #include "app/floating_point_environment.h"
 #include "app/main_window.h"
+#include "ui/services/property_words.h"
 #include "ui/services/window_layer.h"
 #include "ui/services/window_services.h"
-#include "ui/win32/controls.h"
+#include "ui/win32/appearance.h"
+#include "ui/win32/label.h"
 #include "ui/win32/platform.h"
 
 namespace quorvel {
@@ -301,6 +304,337 @@ TEST_F(Win32WindowTest, TwoDividedByThreeThroughTheRealControls) {
   SendMessageW(Control(kButton1Id), BM_CLICK, 0, 0);
   Pump();
   EXPECT_EQ(TextOf(Control(kEditBox3Id)), L"15");
+}
+
+// Later writes through the window services: each property the services store must change the
+// native control too.
+
+void Write(std::uint32_t control_id, std::int32_t number, PropertyWord value) {
+  Services().WriteProperty(kMainWindowId, control_id, number, kWholeValue, value, 0);
+  Pump();
+}
+
+PropertyWord TextWord(const char* text_gbk) { return reinterpret_cast<PropertyWord>(text_gbk); }
+
+// A font record as a whole-value write takes it: "宋体" in GBK.
+FontRecord SongFont(std::int32_t height, std::int32_t weight) {
+  FontRecord font{};
+  font.height = height;
+  font.weight = weight;
+  font.char_set = 134;
+  std::memcpy(font.face_gbk.data(), "\xCB\xCE\xCC\xE5", 4);
+  return font;
+}
+
+// What the window answers to a control's WM_CTLCOLOR* message: the colours it sets on the
+// device context and the colour of the brush it gives back.
+struct ColourAnswer {
+  COLORREF text = 0;
+  COLORREF background = 0;
+  COLORREF brush = 0;
+};
+
+ColourAnswer AskColours(HWND window, UINT message, HWND sender) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  SetTextColor(dc, RGB(1, 2, 3));
+  SetBkColor(dc, RGB(4, 5, 6));
+  auto* brush = reinterpret_cast<HBRUSH>(SendMessageW(window, message, reinterpret_cast<WPARAM>(dc),
+                                                      reinterpret_cast<LPARAM>(sender)));
+  LOGBRUSH made{};
+  EXPECT_NE(GetObjectW(brush, sizeof(made), &made), 0) << "no brush";
+  ColourAnswer answer{GetTextColor(dc), GetBkColor(dc), made.lbColor};
+  DeleteDC(dc);
+  return answer;
+}
+
+LOGFONTW FontOf(HWND control) {
+  LOGFONTW made{};
+  auto* font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+  EXPECT_NE(GetObjectW(font, sizeof(made), &made), 0) << "no font";
+  return made;
+}
+
+DWORD StyleOf(HWND control) { return static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE)); }
+
+// The cursor the control's pointer shows as the mouse moves over it.
+HCURSOR CursorOver(HWND control) {
+  SetCursor(nullptr);
+  SendMessageW(control, WM_SETCURSOR, reinterpret_cast<WPARAM>(control),
+               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  return GetCursor();
+}
+
+HCURSOR SystemCursor(const wchar_t* name) { return LoadCursorW(nullptr, name); }
+
+HWND ComboList(HWND combo) {
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof(parts);
+  GetComboBoxInfo(combo, &parts);
+  return parts.hwndList;
+}
+
+// Item 0 of the combo box drawn into a bitmap as the window draws it; the colour right of its
+// text.
+COLORREF DrawnComboLineBackground(HWND window, HWND combo) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HDC screen = GetDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 40, 16);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ previous = SelectObject(dc, bitmap);
+  DRAWITEMSTRUCT item{};
+  item.CtlType = ODT_COMBOBOX;
+  item.itemID = 0;
+  item.itemAction = ODA_DRAWENTIRE;
+  item.hwndItem = combo;
+  item.hDC = dc;
+  item.rcItem = {0, 0, 40, 16};
+  SendMessageW(window, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&item));
+  const COLORREF colour = GetPixel(dc, 36, 8);
+  SelectObject(dc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return colour;
+}
+
+// The rows and columns of a label's painting that are not its background colour.
+RECT PaintedTextBounds(HWND label, COLORREF background) {
+  RECT area;
+  GetClientRect(label, &area);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HDC screen = GetDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, area.right, area.bottom);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ previous = SelectObject(dc, bitmap);
+  PaintLabel(label, dc);
+  RECT bounds = {area.right, area.bottom, -1, -1};
+  for (int y = 0; y < area.bottom; ++y) {
+    for (int x = 0; x < area.right; ++x) {
+      if (GetPixel(dc, x, y) == background) continue;
+      bounds = {std::min<LONG>(bounds.left, x), std::min<LONG>(bounds.top, y),
+                std::max<LONG>(bounds.right, x), std::max<LONG>(bounds.bottom, y)};
+    }
+  }
+  SelectObject(dc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return bounds;
+}
+
+struct LaterWrite {
+  const char* what;
+  std::uint32_t control;
+  std::int32_t number;
+  PropertyWord value;
+  // Reads the native state back; `control` is the control's handle after the write.
+  void (*check)(HWND window, HWND control);
+};
+
+const FontRecord kBigBoldSong = SongFont(40, 700);
+const FontRecord kSmallItalicSong = [] {
+  FontRecord font = SongFont(20, 400);
+  font.italic = 1;
+  return font;
+}();
+
+// In order: some rows rely on an earlier one (the mask character on the password mode, the
+// combo box's text on its type).
+const std::array<LaterWrite, 22> kLaterWrites = {{
+    {"edit box text colour", kEditBox1Id, kEditBoxTextColour, Rgb(200, 0, 0),
+     [](HWND window, HWND box) {
+       const ColourAnswer answer = AskColours(window, WM_CTLCOLOREDIT, box);
+       EXPECT_EQ(answer.text, RGB(200, 0, 0));
+       EXPECT_EQ(answer.brush, RGB(255, 255, 255));
+     }},
+    {"edit box background colour", kEditBox1Id, kEditBoxBackgroundColour, Rgb(0, 128, 0),
+     [](HWND window, HWND box) {
+       const ColourAnswer answer = AskColours(window, WM_CTLCOLOREDIT, box);
+       EXPECT_EQ(answer.text, RGB(200, 0, 0));
+       EXPECT_EQ(answer.background, RGB(0, 128, 0));
+       EXPECT_EQ(answer.brush, RGB(0, 128, 0));
+     }},
+    {"edit box font", kEditBox2Id, kEditBoxFont, reinterpret_cast<PropertyWord>(&kBigBoldSong),
+     [](HWND /*window*/, HWND box) {
+       const LOGFONTW font = FontOf(box);
+       EXPECT_EQ(font.lfHeight, -40);
+       EXPECT_EQ(font.lfWeight, 700);
+       EXPECT_EQ(font.lfCharSet, DEFAULT_CHARSET);
+       EXPECT_EQ(font.lfQuality, PROOF_QUALITY);
+       EXPECT_STREQ(font.lfFaceName, L"宋体");
+       // The box grows to the font's line and two edges; it was stored 31 high.
+       RECT place;
+       GetWindowRect(box, &place);
+       auto* const made = reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0));
+       EXPECT_EQ(place.bottom - place.top, FontLineHeight(made) + 2 * GetSystemMetrics(SM_CYEDGE));
+     }},
+    {"edit box read-only", kEditBox3Id, kEditBoxInputMode, 1,
+     [](HWND /*window*/, HWND box) { EXPECT_NE(StyleOf(box) & ES_READONLY, 0U); }},
+    {"edit box password", kEditBox3Id, kEditBoxInputMode, 2,
+     [](HWND /*window*/, HWND box) {
+       EXPECT_EQ(StyleOf(box) & ES_READONLY, 0U);
+       EXPECT_EQ(SendMessageW(box, EM_GETPASSWORDCHAR, 0, 0), L'*');
+     }},
+    {"edit box mask character", kEditBox3Id, kEditBoxMaskCharacter, TextWord("#"),
+     [](HWND /*window*/, HWND box) {
+       EXPECT_EQ(SendMessageW(box, EM_GETPASSWORDCHAR, 0, 0), L'#');
+     }},
+    {"edit box normal input", kEditBox3Id, kEditBoxInputMode, 0,
+     [](HWND /*window*/, HWND box) { EXPECT_EQ(SendMessageW(box, EM_GETPASSWORDCHAR, 0, 0), 0); }},
+    {"edit box right-aligned", kEditBox1Id, kEditBoxAlignment, 2,
+     [](HWND /*window*/, HWND box) { EXPECT_EQ(StyleOf(box) & (ES_CENTER | ES_RIGHT), 2U); }},
+    {"edit box centred", kEditBox1Id, kEditBoxAlignment, 1,
+     [](HWND /*window*/, HWND box) { EXPECT_EQ(StyleOf(box) & (ES_CENTER | ES_RIGHT), 1U); }},
+    {"edit box shows its selection without the focus", kEditBox3Id, kEditBoxHideSelection, 0,
+     [](HWND /*window*/, HWND box) { EXPECT_NE(StyleOf(box) & ES_NOHIDESEL, 0U); }},
+    {"edit box without a border", kEditBox3Id, kEditBoxBorder, 0,
+     [](HWND /*window*/, HWND box) {
+       EXPECT_EQ(GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+     }},
+    {"edit box pointer", kEditBox2Id, kMousePointer, 2,
+     [](HWND /*window*/, HWND box) { EXPECT_EQ(CursorOver(box), SystemCursor(IDC_CROSS)); }},
+    {"edit box pointer back to its own", kEditBox2Id, kMousePointer, 0,
+     [](HWND /*window*/, HWND box) { EXPECT_EQ(CursorOver(box), SystemCursor(IDC_IBEAM)); }},
+    {"combo box text colour", kComboBox1Id, kComboBoxTextColour, Rgb(0, 0, 255),
+     [](HWND window, HWND combo) {
+       EXPECT_EQ(AskColours(window, WM_CTLCOLORLISTBOX, ComboList(combo)).text, RGB(0, 0, 255));
+     }},
+    {"combo box background colour", kComboBox1Id, kComboBoxBackgroundColour, Rgb(255, 255, 0),
+     [](HWND window, HWND combo) {
+       const ColourAnswer answer = AskColours(window, WM_CTLCOLORLISTBOX, ComboList(combo));
+       EXPECT_EQ(answer.text, RGB(0, 0, 255));
+       EXPECT_EQ(answer.brush, RGB(255, 255, 0));
+       EXPECT_EQ(DrawnComboLineBackground(window, combo), RGB(255, 255, 0));
+     }},
+    {"combo box font", kComboBox1Id, kComboBoxFont,
+     reinterpret_cast<PropertyWord>(&kSmallItalicSong),
+     [](HWND /*window*/, HWND combo) {
+       const LOGFONTW font = FontOf(combo);
+       EXPECT_EQ(font.lfHeight, -20);
+       EXPECT_EQ(font.lfItalic, 1);
+       // The list's lines follow the font, with the stored spacing of 1.
+       auto* const made = reinterpret_cast<HFONT>(SendMessageW(combo, WM_GETFONT, 0, 0));
+       EXPECT_EQ(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0), FontLineHeight(made) + 1);
+     }},
+    {"combo box pointer", kComboBox1Id, kMousePointer, 4,
+     [](HWND /*window*/, HWND combo) { EXPECT_EQ(CursorOver(combo), SystemCursor(IDC_HAND)); }},
+    {"button font", kButton1Id, kButtonFont, reinterpret_cast<PropertyWord>(&kBigBoldSong),
+     [](HWND /*window*/, HWND button) { EXPECT_EQ(FontOf(button).lfHeight, -40); }},
+    {"button caption at the left", kButton1Id, kButtonHorizontalAlignment, 0,
+     [](HWND /*window*/, HWND button) {
+       EXPECT_EQ(StyleOf(button) & BS_CENTER, static_cast<DWORD>(BS_LEFT));
+     }},
+    {"button caption at the bottom", kButton1Id, kButtonVerticalAlignment, 2,
+     [](HWND /*window*/, HWND button) {
+       EXPECT_EQ(StyleOf(button) & BS_VCENTER, static_cast<DWORD>(BS_BOTTOM));
+       EXPECT_EQ(StyleOf(button) & BS_CENTER, static_cast<DWORD>(BS_LEFT));
+     }},
+    {"label pointer", kLabel1Id, kMousePointer, 11,
+     [](HWND /*window*/, HWND label) { EXPECT_EQ(CursorOver(label), SystemCursor(IDC_WAIT)); }},
+    {"label text at the right", kLabel1Id, kLabelHorizontalAlignment, 2,
+     [](HWND /*window*/, HWND label) {
+       const RECT text = PaintedTextBounds(label, RGB(0xFF, 0xA8, 0xFF));
+       EXPECT_GT(text.left, 40) << "the 80-pixel label's \"=\" still starts at " << text.left;
+     }},
+}};
+
+TEST_F(Win32WindowTest, LaterWritesTakeEffectOnTheNativeControls) {
+  for (const LaterWrite& row : kLaterWrites) {
+    SCOPED_TRACE(row.what);
+    Write(row.control, row.number, row.value);
+    HWND control = Control(row.control);
+    ASSERT_NE(control, nullptr);
+    row.check(window_, control);
+  }
+}
+
+TEST_F(Win32WindowTest, LaterWritesOfTheWindowsPointerAndALabelsVerticalAlignment) {
+  Write(kMainWindowId, kMousePointer, 5);
+  EXPECT_EQ(CursorOver(window_), SystemCursor(IDC_SIZEALL));
+  // 标签2's 16-pixel line, centred in its 24 pixels, starts a few rows down; at the top it
+  // starts in the first rows.
+  const COLORREF background = RGB(0xFF, 0xA8, 0xFF);
+  EXPECT_GE(PaintedTextBounds(Control(kLabel2Id), background).top, 3);
+  Write(kLabel2Id, kLabelVerticalAlignment, 0);
+  EXPECT_LT(PaintedTextBounds(Control(kLabel2Id), background).top, 3);
+}
+
+// A new font replaces the control's earlier one, which is freed: no font is left behind.
+TEST_F(Win32WindowTest, AReplacedFontIsFreed) {
+  struct FontProperty {
+    std::uint32_t control;
+    std::int32_t number;
+  };
+  for (const FontProperty font_property :
+       {FontProperty{kEditBox1Id, kEditBoxFont}, {kLabel1Id, kLabelFont}}) {
+    SCOPED_TRACE(font_property.control);
+    HWND control = Control(font_property.control);
+    Write(font_property.control, font_property.number,
+          reinterpret_cast<PropertyWord>(&kBigBoldSong));
+    auto* const first = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    LOGFONTW font{};
+    ASSERT_NE(GetObjectW(first, sizeof(font), &font), 0);
+    ASSERT_EQ(font.lfHeight, -40);
+    Write(font_property.control, font_property.number,
+          reinterpret_cast<PropertyWord>(&kSmallItalicSong));
+    EXPECT_EQ(GetObjectW(first, sizeof(font), &font), 0) << "the first font is still there";
+    EXPECT_EQ(FontOf(control).lfHeight, -20);
+  }
+}
+
+// Windows takes an edit box's alignment and a combo box's type only when it makes the control:
+// the binding makes it anew, and the user's text, selection and focus, the stacking order and
+// the Tab order stay as they were.
+TEST_F(Win32WindowTest, AControlMadeAnewKeepsItsStateAndPlace) {
+  HWND old_box = Control(kEditBox1Id);
+  SetWindowTextW(old_box, L"12345");
+  SendMessageW(old_box, EM_SETSEL, 1, 3);
+  SetFocus(old_box);
+  SendMessageW(Control(kComboBox1Id), CB_SETCURSEL, 3, 0);
+
+  Write(kEditBox1Id, kEditBoxAlignment, 2);
+  Write(kComboBox1Id, kComboBoxType, 0);
+
+  HWND box = Control(kEditBox1Id);
+  EXPECT_NE(box, old_box);
+  EXPECT_EQ(IsWindow(old_box), 0);
+  EXPECT_EQ(TextOf(box), L"12345");
+  // Shown at the right: the first character starts well inside the 80-pixel box.
+  EXPECT_GT(LOWORD(SendMessageW(box, EM_POSFROMCHAR, 0, 0)), 20);
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 1U);
+  EXPECT_EQ(end, 3U);
+  EXPECT_EQ(GetFocus(), box);
+  EXPECT_NE(IsWindowVisible(box), 0);
+  EXPECT_NE(GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+  EXPECT_EQ(SendMessageW(box, WM_GETFONT, 0, 0),
+            reinterpret_cast<LRESULT>(GetStockObject(DEFAULT_GUI_FONT)));
+  RECT place;
+  GetWindowRect(box, &place);
+  MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
+  EXPECT_EQ(place.left, 32);
+  EXPECT_EQ(place.top, 48);
+  EXPECT_EQ(place.bottom - place.top, 32);
+
+  HWND combo = Control(kComboBox1Id);
+  EXPECT_EQ(StyleOf(combo) & 3U, static_cast<DWORD>(CBS_DROPDOWN));
+  EXPECT_EQ(SendMessageW(combo, CB_GETCOUNT, 0, 0), 4);
+  EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 3);
+  EXPECT_EQ(Services().ReadProperty(kMainWindowId, kComboBox1Id, kComboBoxSelection, kWholeValue),
+            3);
+  // Its text can be written now that it has an edit field.
+  Write(kComboBox1Id, kComboBoxContent, TextWord("7"));
+  EXPECT_EQ(TextOf(combo), L"7");
+
+  HWND stacked = GetWindow(window_, GW_CHILD);
+  for (const ExpectedControl& expected : kControls) {
+    EXPECT_EQ(stacked, Control(expected.id)) << "stacking order at " << expected.id;
+    stacked = GetWindow(stacked, GW_HWNDNEXT);
+  }
+  PressKey(VK_TAB);
+  EXPECT_EQ(GetFocus(), Control(kEditBox2Id));
+  PressKey(VK_TAB, /*shift=*/true);
+  EXPECT_EQ(GetFocus(), box);
 }
 
 // quorvel.exe (its Unix path in QUORVEL_EXE) holds DEFAULT_ICON as a resource in the sizes

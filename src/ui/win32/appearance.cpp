@@ -1,0 +1,98 @@
+#include "ui/win32/appearance.h"
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "ui/win32/wide_text.h"
+
+namespace quorvel {
+namespace {
+
+HFONT MakeFont(const Font& stored) {
+  const std::wstring face = GbkToWide(stored.face_gbk);
+  // A negative height asks for the character height, internal leading excluded.
+  return CreateFontW(-std::abs(stored.height), 0, 0, 0, stored.weight, stored.italic ? TRUE : FALSE,
+                     stored.underline ? TRUE : FALSE, stored.strike_out ? TRUE : FALSE,
+                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
+                     DEFAULT_PITCH, face.c_str());
+}
+
+}  // namespace
+
+HFONT DefaultGuiFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+
+HFONT ControlFont(HWND handle) {
+  auto* font = reinterpret_cast<HFONT>(SendMessageW(handle, WM_GETFONT, 0, 0));
+  return font != nullptr ? font : DefaultGuiFont();
+}
+
+int FontLineHeight(HFONT font) {
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, previous);
+  ReleaseDC(nullptr, dc);
+  return metrics.tmHeight;
+}
+
+void SetControlFont(NativeControl& control, const std::optional<Font>& stored) {
+  HFONT made = stored ? MakeFont(*stored) : nullptr;
+  HFONT shown = made != nullptr ? made : DefaultGuiFont();
+  if (control.look) {
+    control.look->font = shown;
+    InvalidateRect(control.handle, nullptr, TRUE);
+  } else {
+    SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(shown), TRUE);
+  }
+  if (control.font != nullptr) DeleteObject(control.font);
+  control.font = made;
+}
+
+void SetControlColours(NativeControl& control, COLORREF text, COLORREF background) {
+  HBRUSH brush = CreateSolidBrush(background);
+  if (brush == nullptr) return;
+  if (control.colours.brush != nullptr) DeleteObject(control.colours.brush);
+  control.colours = {.text = text, .background = background, .brush = brush};
+  InvalidateRect(control.handle, nullptr, TRUE);
+}
+
+HBRUSH AnswerColourMessage(const NativeControl& control, HDC dc) {
+  // A disabled control keeps the platform's look for that state.
+  if (control.colours.brush == nullptr || IsWindowEnabled(control.handle) == 0) return nullptr;
+  SetTextColor(dc, control.colours.text);
+  SetBkColor(dc, control.colours.background);
+  return control.colours.brush;
+}
+
+DWORD HorizontalFlag(std::int32_t stored, const std::array<DWORD, 3>& flags) {
+  return stored == 1 || stored == 2 ? flags.at(static_cast<std::size_t>(stored)) : flags[0];
+}
+
+DWORD VerticalFlag(std::int32_t stored, const std::array<DWORD, 3>& flags) {
+  return stored == 0 || stored == 2 ? flags.at(static_cast<std::size_t>(stored)) : flags[1];
+}
+
+HCURSOR PointerCursor(std::int32_t pointer) {
+  // 1 arrow, 2 cross, 3 I-beam, 4 pointing hand, 5 move, 6 to 9 the sizing arrows (NE-SW,
+  // N-S, NW-SE, W-E), 10 up arrow, 11 wait, 12 busy, 13 help, 14 forbidden.
+  static const std::array<const wchar_t*, 14> kCursors = {
+      IDC_ARROW,    IDC_CROSS,  IDC_IBEAM,   IDC_HAND, IDC_SIZEALL,     IDC_SIZENESW, IDC_SIZENS,
+      IDC_SIZENWSE, IDC_SIZEWE, IDC_UPARROW, IDC_WAIT, IDC_APPSTARTING, IDC_HELP,     IDC_NO,
+  };
+  if (pointer < 1 || pointer > static_cast<std::int32_t>(kCursors.size())) return nullptr;
+  return LoadCursorW(nullptr, kCursors[static_cast<std::size_t>(pointer - 1)]);
+}
+
+void RefreshPointer(HWND handle) {
+  POINT at{};
+  if (GetCursorPos(&at) == 0) return;
+  HWND under = WindowFromPoint(at);
+  if (under == nullptr || (under != handle && IsChild(handle, under) == 0)) return;
+  const LRESULT hit = SendMessageW(under, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y));
+  SendMessageW(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under),
+               MAKELPARAM(static_cast<WORD>(hit), WM_MOUSEMOVE));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,150 @@
+#include "ui/win32/combo_box.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <string>
+
+#include "ui/win32/appearance.h"
+#include "ui/win32/controls.h"
+#include "ui/win32/wide_text.h"
+
+namespace quorvel {
+namespace {
+
+constexpr std::int32_t kDropDownList = 2;
+// CB_SETITEMHEIGHT's index for the closed box's field rather than the list's lines.
+constexpr WPARAM kSelectionField = static_cast<WPARAM>(-1);
+
+int ClampSelection(std::int32_t index, int item_count) {
+  if (index < -1) return -1;
+  return std::min(index, item_count - 1);
+}
+
+bool Editable(HWND box) {
+  return (static_cast<DWORD>(GetWindowLongPtrW(box, GWL_STYLE)) & kComboBoxMadeOnlyStyles) !=
+         static_cast<DWORD>(CBS_DROPDOWNLIST);
+}
+
+HWND EditField(HWND box) {
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof(parts);
+  return GetComboBoxInfo(box, &parts) != 0 ? parts.hwndItem : nullptr;
+}
+
+void SetListLineHeight(HWND box, const LoadedControl& control) {
+  SendMessageW(box, CB_SETITEMHEIGHT, 0,
+               FontLineHeight(ControlFont(box)) + control.Integer(kComboBoxLineSpacing));
+}
+
+// The lines are drawn by the binding, so Windows does not size them for a new font: the list's
+// lines follow the font with the line spacing, the closed box's field keeps its margin around
+// the font's line.
+void ApplyFont(NativeControl& box, const LoadedControl& control) {
+  const auto field =
+      static_cast<int>(SendMessageW(box.handle, CB_GETITEMHEIGHT, kSelectionField, 0));
+  const int margin = field - FontLineHeight(ControlFont(box.handle));
+  SetControlFont(box, control.FontAt(kComboBoxFont));
+  SendMessageW(box.handle, CB_SETITEMHEIGHT, kSelectionField,
+               FontLineHeight(ControlFont(box.handle)) + margin);
+  SetListLineHeight(box.handle, control);
+}
+
+void ApplyColours(NativeControl& box, const LoadedControl& control) {
+  SetControlColours(box, ToColorref(control.Integer(kComboBoxTextColour)),
+                    ToColorref(control.Integer(kComboBoxBackgroundColour)));
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof(parts);
+  if (GetComboBoxInfo(box.handle, &parts) == 0) return;
+  if (parts.hwndItem != nullptr) InvalidateRect(parts.hwndItem, nullptr, TRUE);
+  if (parts.hwndList != nullptr) InvalidateRect(parts.hwndList, nullptr, TRUE);
+}
+
+void ApplyItems(HWND box, const LoadedControl& control) {
+  const auto selection = static_cast<std::int32_t>(SendMessageW(box, CB_GETCURSEL, 0, 0));
+  SendMessageW(box, CB_RESETCONTENT, 0, 0);
+  for (const std::string& item : control.Items(kComboBoxItems)) {
+    SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(GbkToWide(item).c_str()));
+  }
+  const auto count = static_cast<int>(SendMessageW(box, CB_GETCOUNT, 0, 0));
+  SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(ClampSelection(selection, count)), 0);
+}
+
+}  // namespace
+
+DWORD ComboBoxStyle(const LoadedControl& control) {
+  return control.Integer(kComboBoxType) == kDropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN;
+}
+
+void ApplyComboBoxProperty(NativeWindow& window, NativeControl& box, const LoadedControl& control,
+                           std::int32_t number) {
+  HWND handle = box.handle;
+  switch (number) {
+    case kComboBoxType:
+      RemakeWhenStyleDiffers(window, box, control);
+      break;
+    case kComboBoxContent:
+      if (Editable(handle)) SetTextGbk(handle, control.Text(number));
+      break;
+    case kComboBoxSelectedText:
+      if (HWND field = Editable(handle) ? EditField(handle) : nullptr) {
+        SendMessageW(field, EM_REPLACESEL, TRUE,
+                     reinterpret_cast<LPARAM>(GbkToWide(control.Text(number)).c_str()));
+      }
+      break;
+    case kComboBoxLineSpacing:
+      SetListLineHeight(handle, control);
+      break;
+    case kComboBoxTextColour:
+    case kComboBoxBackgroundColour:
+      ApplyColours(box, control);
+      break;
+    case kComboBoxFont:
+      ApplyFont(box, control);
+      break;
+    case kComboBoxSelection: {
+      const auto count = static_cast<int>(SendMessageW(handle, CB_GETCOUNT, 0, 0));
+      SendMessageW(handle, CB_SETCURSEL,
+                   static_cast<WPARAM>(ClampSelection(control.Integer(number), count)), 0);
+      break;
+    }
+    case kComboBoxItems:
+      ApplyItems(handle, control);
+      break;
+    default:
+      break;
+  }
+}
+
+void DrawComboItem(const DRAWITEMSTRUCT& item, const ControlColours& colours) {
+  const bool own_colours = colours.brush != nullptr;
+  HBRUSH background = own_colours ? colours.brush : GetSysColorBrush(COLOR_WINDOW);
+  if (item.itemID == static_cast<UINT>(-1) && (item.itemState & ODS_FOCUS) == 0) {
+    FillRect(item.hDC, &item.rcItem, background);
+    return;
+  }
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
+  const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+  FillRect(item.hDC, &item.rcItem, selected ? GetSysColorBrush(COLOR_HIGHLIGHT) : background);
+  if (item.itemID != static_cast<UINT>(-1)) {
+    std::wstring text(static_cast<std::size_t>(std::max<LRESULT>(
+                          0, SendMessageW(item.hwndItem, CB_GETLBTEXTLEN, item.itemID, 0))) +
+                          1,
+                      L'\0');
+    SendMessageW(item.hwndItem, CB_GETLBTEXT, item.itemID, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(std::wcslen(text.c_str()));
+    COLORREF colour = own_colours ? colours.text : GetSysColor(COLOR_WINDOWTEXT);
+    if (selected) colour = GetSysColor(COLOR_HIGHLIGHTTEXT);
+    if (disabled) colour = GetSysColor(COLOR_GRAYTEXT);
+    HGDIOBJ previous_font = SelectObject(item.hDC, ControlFont(item.hwndItem));
+    SetTextColor(item.hDC, colour);
+    SetBkMode(item.hDC, TRANSPARENT);
+    RECT text_area = item.rcItem;
+    text_area.left += 2;
+    DrawTextW(item.hDC, text.data(), static_cast<int>(text.size()), &text_area,
+              DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_NOPREFIX);
+    SelectObject(item.hDC, previous_font);
+  }
+  if ((item.itemState & ODS_FOCUS) != 0) DrawFocusRect(item.hDC, &item.rcItem);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,101 @@
+#include "ui/win32/edit_box.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ui/win32/appearance.h"
+#include "ui/win32/controls.h"
+#include "ui/win32/wide_text.h"
+
+namespace quorvel {
+namespace {
+
+constexpr std::int32_t kReadOnly = 1;
+constexpr std::int32_t kPassword = 2;
+
+// The character a password box shows for each one typed: the stored mask's first, "*"
+// without one.
+WPARAM MaskCharacter(const LoadedControl& control) {
+  const std::wstring mask = GbkToWide(control.Text(kEditBoxMaskCharacter));
+  return mask.empty() ? L'*' : mask.front();
+}
+
+void ApplyInputMode(HWND box, const LoadedControl& control) {
+  const std::int32_t mode = control.Integer(kEditBoxInputMode);
+  SendMessageW(box, EM_SETREADONLY, mode == kReadOnly ? TRUE : FALSE, 0);
+  SendMessageW(box, EM_SETPASSWORDCHAR, mode == kPassword ? MaskCharacter(control) : 0, 0);
+  InvalidateRect(box, nullptr, TRUE);
+}
+
+// Border 0 has no edge; every other border is the sunken one.
+void ApplyBorder(HWND box, bool sunken) {
+  const auto extended = static_cast<DWORD>(GetWindowLongPtrW(box, GWL_EXSTYLE));
+  const DWORD wanted = sunken ? extended | WS_EX_CLIENTEDGE : extended & ~DWORD{WS_EX_CLIENTEDGE};
+  if (wanted == extended) return;
+  SetWindowLongPtrW(box, GWL_EXSTYLE, static_cast<LONG_PTR>(wanted));
+  SetWindowPos(box, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+}  // namespace
+
+DWORD EditBoxStyle(const LoadedControl& control) {
+  DWORD style = ES_AUTOHSCROLL |
+                HorizontalFlag(control.Integer(kEditBoxAlignment), {ES_LEFT, ES_CENTER, ES_RIGHT});
+  if (control.Integer(kEditBoxHideSelection) == 0) style |= ES_NOHIDESEL;
+  return style;
+}
+
+void ApplyEditBoxProperty(NativeWindow& window, NativeControl& box, const LoadedControl& control,
+                          std::int32_t number) {
+  HWND handle = box.handle;
+  switch (number) {
+    case kEditBoxContent:
+      SetTextGbk(handle, control.Text(number));
+      SendMessageW(handle, EM_SETSEL, 0, 0);
+      break;
+    case kEditBoxBorder:
+      ApplyBorder(handle, control.Integer(number) != 0);
+      break;
+    case kEditBoxTextColour:
+    case kEditBoxBackgroundColour:
+      SetControlColours(box, ToColorref(control.Integer(kEditBoxTextColour)),
+                        ToColorref(control.Integer(kEditBoxBackgroundColour)));
+      break;
+    case kEditBoxFont:
+      SetControlFont(box, control.FontAt(number));
+      PlaceControl(handle, control);  // the least height follows the font
+      break;
+    case kEditBoxHideSelection:
+    case kEditBoxAlignment:
+      RemakeWhenStyleDiffers(window, box, control);
+      break;
+    case kEditBoxMaximumLength:
+      // 0 leaves the platform's limit.
+      SendMessageW(handle, EM_LIMITTEXT, static_cast<WPARAM>(std::max(0, control.Integer(number))),
+                   0);
+      break;
+    case kEditBoxInputMode:
+      ApplyInputMode(handle, control);
+      break;
+    case kEditBoxMaskCharacter:
+      if (control.Integer(kEditBoxInputMode) == kPassword) ApplyInputMode(handle, control);
+      break;
+    case kEditBoxSelectionStart:
+    case kEditBoxSelectionLength: {
+      const std::int32_t start = control.Integer(kEditBoxSelectionStart);
+      SendMessageW(handle, EM_SETSEL, static_cast<WPARAM>(start),
+                   static_cast<LPARAM>(start) + control.Integer(kEditBoxSelectionLength));
+      break;
+    }
+    case kEditBoxSelectedText:
+      // Replaces the selection, as typing would; undo takes it back.
+      SendMessageW(handle, EM_REPLACESEL, TRUE,
+                   reinterpret_cast<LPARAM>(GbkToWide(control.Text(number)).c_str()));
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace quorvel
