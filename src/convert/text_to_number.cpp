@@ -6,7 +6,9 @@
 #include "convert/exact_short_number.h"
 #include "convert/fold_full_width.h"
 #include "convert/number_from_scan.h"
+#include "convert/scan_decimal.h"
 #include "convert/scan_number.h"
+#include "numeric/ieee_double.h"
 
 namespace quorvel {
 namespace {
@@ -21,12 +23,18 @@ bool ReadAFoldableByte(const char* text, std::size_t stop) {
   return false;
 }
 
-// NumberFromScan, through an exact shortcut where one applies.
-double ValueOfScan(const ScannedNumber& number) {
-  if (const std::optional<double> exact = ExactShortNumber(number)) {
+// NumberFromScan of the same number, through an exact shortcut where one applies.
+double ValueOfScan(const ScannedDecimal& number) {
+  if (!number.has_digits) {
+    return IeeeDouble::Zero(false).ToDouble();
+  }
+  if (number.integer.n == 0) {
+    return IeeeDouble::Zero(number.negative).ToDouble();
+  }
+  if (const std::optional<double> exact = ExactShortNumber(number.negative, number.integer)) {
     return *exact;
   }
-  return NumberFromScan(number);
+  return NumberFromIntegerAndPower(number.negative, number.integer);
 }
 
 }  // namespace
@@ -38,12 +46,12 @@ double TextToNumber(const char* text) {
   // Folding changes only bytes of 0x80 and above and the bytes after them, so up to the first
   // such byte the folded copy is the text itself. When the scan of the text read no such byte,
   // it read exactly what it would have read in the folded copy, and the copy is not needed.
-  const ScannedNumber direct = ScanNumber(text);
+  const ScannedDecimal direct = ScanDecimal(text);
   if (!ReadAFoldableByte(text, direct.stop)) {
     return ValueOfScan(direct);
   }
   const FoldedText folded = FoldFullWidth(text);
-  return ValueOfScan(ScanNumber(folded.c_str()));
+  return ValueOfScan(ScanDecimal(folded.c_str()));
 }
 
 double TextToNumberFull(const char* text) {
