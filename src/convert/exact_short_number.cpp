@@ -102,7 +102,15 @@ double NearestOfShortPower(bool negative, std::uint64_t n_value, std::int64_t p)
 // N and P are those NumberFromIntegerAndPower works on (IntegerOfDigits forms them: the 25th
 // digit rounded into the 24th, trailing zeros removed, P = adjustment ± exponent). The short
 // cases take N <= 2^53 and -8 <= P <= 22, far inside +-5200, and NearestOfShortPower gives the
-// double nearest to q = N × 10^P, which is also the procedure's result:
+// double nearest to q = N × 10^P, which is also the procedure's result (shown below).
+//
+// The caller may pass N' = N × 10^z and P' = P - z instead, N' below 2^64 with trailing zeros
+// the procedure removes first. The same value q is then rounded, and whenever N', P' meet the
+// conditions of a short case, so do N and P: N <= N' <= 2^53 and P >= P' >= -8; for P > 0,
+// N × 5^P = N' × 10^P' / 2^P, which is N' × 5^P' / 2^z <= 2^53 when P' >= 0 and below N' <= 2^53
+// when P' < 0, and P <= 22 follows from 5^P <= 2^53. The reasoning for NearestOfShortPower
+// below uses only N' <= kLargestShortN[P'], so it holds for N', P' as they come. The rest goes
+// to NearestFarFromHalfway, which allows such an N' too.
 //
 // The 80-bit significand of N has at most 54 significant bits, so clearing its low 16 bits
 // before the scaling changes nothing: the scaling starts from N exactly.
@@ -153,8 +161,9 @@ double NearestOfShortPower(bool negative, std::uint64_t n_value, std::int64_t p)
 //
 // Every other number goes to NearestFarFromHalfway, which takes it when it lies far from a
 // halfway point and leaves the rest to the full procedure: an N below 2^64 as N itself (its
-// significand has no bit in the low 16 that the scaling clears), a larger one (up to 10^24) as
-// the top 64 bits of N that the scaling keeps, except for P = 0, where no bit is cleared.
+// significand has no bit in the low 16 that the scaling clears), a larger one (up to 10^24,
+// exactly as IntegerOfDigits forms it) as the top 64 bits of N that the scaling keeps, except
+// for P = 0, where no bit is cleared.
 std::optional<double> ExactShortNumber(bool negative, const IntegerAndPower& integer) {
   const std::int64_t p = integer.p;
   if (static_cast<std::uint64_t>(integer.n >> 64) != 0) {

@@ -11,7 +11,8 @@
 namespace quorvel {
 
 // What NumberFromIntegerAndPower gives for N >= 1 and P, when they are one of the shortcut's
-// cases; nothing otherwise.
+// cases; nothing otherwise. An N below 2^64 may carry trailing zeros (P lowered by as many); a
+// larger one must be exactly IntegerOfDigits' N.
 std::optional<double> ExactShortNumber(bool negative, const IntegerAndPower& integer);
 
 }  // namespace quorvel

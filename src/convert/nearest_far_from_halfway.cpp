@@ -48,8 +48,11 @@ Uint128 HighProduct(Uint128 a, Uint128 b) {
 // when N has at most 64 bits and otherwise N with all but its top 64 bits cleared (NumberFromScan
 // clears the low 16 of the 80 significand bits before scaling; for P = 0 it clears nothing,
 // which matters only for an N of more than 64 bits, and the callers pass none with P = 0). The
-// procedure scales that value by one table factor per non-zero octal digit of |P|: at most
-// three for |P| <= 511, none for P = 0. Each product is its exact
+// procedure scales that value by one table factor per non-zero octal digit of its power of ten:
+// at most three for a power within +-511, none for 0. A caller may also pass an M below 2^64
+// that still carries z trailing zeros (t = 0), with P lowered by z: x is the same value, the
+// procedure scales M / 10^z by 10^(P + z), and since z <= 19 and P lies within -350 to 310 here,
+// P + z stays within +-511 and everything below holds unchanged. Each product is its exact
 // counterpart times (1 + d), |d| < 2^-75.8 (see the bound in exact_short_number.cpp: the limb
 // products left out, 2^-75.99; the rounding to 80 bits, 2^-80; the factor's own rounding, 2^-80).
 // So the procedure's value y = x (1 + D) with |D| < (1 + 2^-75.8)^3 - 1 < 2^-74.2, and

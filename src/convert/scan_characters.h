@@ -21,10 +21,16 @@ inline std::uint8_t DigitValue(char c) { return static_cast<std::uint8_t>(c - '0
 
 // The exponent digits, leading zeros and all, as an integer saturating at kExponentCap.
 inline std::int64_t ReadExponentDigits(const char*& position) {
+  // Up to kSafeValue one more digit cannot reach the cap, and the test is a plain comparison.
+  constexpr std::int64_t kSafeValue = (kExponentCap - 9) / 10;
   std::int64_t value = 0;
   for (; IsDigit(*position); ++position) {
     const std::int64_t digit = DigitValue(*position);
-    value = value > (kExponentCap - digit) / 10 ? kExponentCap : value * 10 + digit;
+    if (value <= kSafeValue) {
+      value = value * 10 + digit;
+    } else {
+      value = value > (kExponentCap - digit) / 10 ? kExponentCap : value * 10 + digit;
+    }
   }
   return value;
 }

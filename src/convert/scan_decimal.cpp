@@ -32,14 +32,34 @@ struct DigitRuns {
   }
 };
 
-// The integer the first `count` digits form (count <= 25, so below 2^84).
-Uint128 ValueOfDigits(const DigitRuns& runs, std::size_t count) {
-  const std::size_t in_64_bits = std::min(count, kDigitsIn64Bits);
+// The integer a run of up to 25 digits forms (below 2^84), built from two words: the first 19
+// digits, exact in 64 bits, and the rest times their power of ten.
+struct DigitsValue {
   std::uint64_t leading = 0;
-  for (std::size_t k = 0; k < in_64_bits; ++k) leading = leading * 10 + DigitValue(runs.At(k));
-  Uint128 n = leading;
-  for (std::size_t k = in_64_bits; k < count; ++k) n = n * 10 + DigitValue(runs.At(k));
-  return n;
+  std::size_t leading_count = 0;
+  std::uint64_t trailing = 0;
+  std::uint64_t trailing_scale = 1;
+
+  void Append(const char* digits, std::size_t count) {
+    const std::size_t into_leading = std::min(count, kDigitsIn64Bits - leading_count);
+    for (std::size_t k = 0; k < into_leading; ++k) leading = leading * 10 + DigitValue(digits[k]);
+    leading_count += into_leading;
+    for (std::size_t k = into_leading; k < count; ++k) {
+      trailing = trailing * 10 + DigitValue(digits[k]);
+      trailing_scale *= 10;
+    }
+  }
+
+  [[nodiscard]] Uint128 Value() const { return Uint128{leading} * trailing_scale + trailing; }
+};
+
+// The integer the first `count` digits form (count <= 25).
+Uint128 ValueOfDigits(const DigitRuns& runs, std::size_t count) {
+  const std::size_t from_integer = std::min(count, runs.integer_count);
+  DigitsValue value;
+  value.Append(runs.integer, from_integer);
+  value.Append(runs.fraction, count - from_integer);
+  return value.Value();
 }
 
 // IntegerOfDigits for more than 19 digits, step by step: ScanNumber keeps the first 25, and
@@ -115,17 +135,20 @@ ScannedDecimal ScanDecimal(const char* text) {
     return number;
   }
   // Up to 19 digits ScanNumber keeps them all, each after the point lowering the adjustment by
-  // one, and the word holds their integer exactly. Zeros only (a word of 0) have nothing to
-  // remove.
+  // one, and the word holds their integer exactly. Trailing zeros stay (see ScannedDecimal).
   power -= static_cast<std::int64_t>(runs.fraction_count);
-  if (value != 0) {
-    while (value % 10 == 0) {
-      value /= 10;
-      ++power;
-    }
-  }
   number.integer = {value, power};
   return number;
+}
+
+IntegerAndPower WithoutKeptZeros(IntegerAndPower integer) {
+  if ((integer.n >> 64) != 0) return integer;
+  auto n = static_cast<std::uint64_t>(integer.n);
+  while (n % 10 == 0) {
+    n /= 10;
+    ++integer.p;
+  }
+  return {n, integer.p};
 }
 
 }  // namespace quorvel

@@ -34,7 +34,7 @@ double ValueOfScan(const ScannedDecimal& number) {
   if (const std::optional<double> exact = ExactShortNumber(number.negative, number.integer)) {
     return *exact;
   }
-  return NumberFromIntegerAndPower(number.negative, number.integer);
+  return NumberFromIntegerAndPower(number.negative, WithoutKeptZeros(number.integer));
 }
 
 }  // namespace
