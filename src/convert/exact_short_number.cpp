@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "convert/nearest_far_from_halfway.h"
-#include "convert/number_from_scan.h"
 #include "numeric/ieee_double.h"
 #include "numeric/uint128.h"
 
@@ -164,15 +163,14 @@ double NearestOfShortPower(bool negative, std::uint64_t n_value, std::int64_t p)
 // significand has no bit in the low 16 that the scaling clears), a larger one (up to 10^24,
 // exactly as IntegerOfDigits forms it) as the top 64 bits of N that the scaling keeps, except
 // for P = 0, where no bit is cleared.
-std::optional<double> ExactShortNumber(bool negative, const IntegerAndPower& integer) {
-  const std::int64_t p = integer.p;
-  if (static_cast<std::uint64_t>(integer.n >> 64) != 0) {
+std::optional<double> ExactShortNumber(bool negative, Uint128 wide_n, std::int64_t p) {
+  if (static_cast<std::uint64_t>(wide_n >> 64) != 0) {
     if (p == 0) return std::nullopt;
-    const int cleared = 64 - CountLeadingZeros(integer.n);
-    return NearestFarFromHalfway(negative, static_cast<std::uint64_t>(integer.n >> cleared),
-                                 cleared, p);
+    const int cleared = 64 - CountLeadingZeros(wide_n);
+    return NearestFarFromHalfway(negative, static_cast<std::uint64_t>(wide_n >> cleared), cleared,
+                                 p);
   }
-  const auto n = static_cast<std::uint64_t>(integer.n);
+  const auto n = static_cast<std::uint64_t>(wide_n);
   if (p >= kSmallestShortPower && p <= kLargestShortPower &&
       n <= kLargestShortN[static_cast<std::size_t>(p - kSmallestShortPower)]) {
     return NearestOfShortPower(negative, n, p);

@@ -4,15 +4,17 @@
 // (the reasoning stands above each case).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
-#include "convert/number_from_scan.h"
+#include "numeric/uint128.h"
 
 namespace quorvel {
 
 // What NumberFromIntegerAndPower gives for N >= 1 and P, when they are one of the shortcut's
 // cases; nothing otherwise. An N below 2^64 may carry trailing zeros (P lowered by as many); a
 // larger one must be exactly IntegerOfDigits' N.
-std::optional<double> ExactShortNumber(bool negative, const IntegerAndPower& integer);
+// N and P come as separate values so that they pass in registers.
+std::optional<double> ExactShortNumber(bool negative, Uint128 n, std::int64_t p);
 
 }  // namespace quorvel

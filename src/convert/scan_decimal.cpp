@@ -12,10 +12,7 @@ namespace quorvel {
 namespace {
 
 using scan_characters::DigitValue;
-using scan_characters::IsDigit;
-using scan_characters::IsWhiteSpace;
 
-constexpr std::size_t kDigitsIn64Bits = 19;
 constexpr auto kKeptDigits = static_cast<std::size_t>(ScannedNumber::kMaxDigits);
 
 // The mantissa's digits from its first non-zero one on, as they stand in the text: a run before
@@ -41,7 +38,7 @@ struct DigitsValue {
   std::uint64_t trailing_scale = 1;
 
   void Append(const char* digits, std::size_t count) {
-    const std::size_t into_leading = std::min(count, kDigitsIn64Bits - leading_count);
+    const std::size_t into_leading = std::min(count, kDigitsExactIn64Bits - leading_count);
     for (std::size_t k = 0; k < into_leading; ++k) leading = leading * 10 + DigitValue(digits[k]);
     leading_count += into_leading;
     for (std::size_t k = into_leading; k < count; ++k) {
@@ -62,14 +59,26 @@ Uint128 ValueOfDigits(const DigitRuns& runs, std::size_t count) {
   return value.Value();
 }
 
-// IntegerOfDigits for more than 19 digits, step by step: ScanNumber keeps the first 25, and
+}  // namespace
+
+// Step by step as IntegerOfDigits: zeros before the first non-zero digit are passed over, those
+// after the point lowering the power by one each; ScanNumber keeps the next 25 digits, and
 // raises the adjustment by one for each integer digit past them and lowers it by one for each
-// fraction digit it keeps; the 25th only rounds the 24th; trailing zeros are removed.
-// `power` is the rest of P: the exponent part, less the fraction's zeros that only moved the
-// point.
-IntegerAndPower IntegerOfManyDigits(const DigitRuns& runs, std::int64_t power) {
+// fraction digit it keeps; the 25th only rounds the 24th; trailing zeros are removed unless the
+// 25th rounded them in.
+IntegerAndPower IntegerOfManyDigits(const char* integer, const char* integer_end,
+                                    const char* fraction, const char* end, std::int64_t power) {
+  while (integer != integer_end && *integer == '0') ++integer;
+  if (integer == integer_end) {
+    const char* const zeros = fraction;
+    while (fraction != end && *fraction == '0') ++fraction;
+    power -= fraction - zeros;
+  }
+  const DigitRuns runs{integer, static_cast<std::size_t>(integer_end - integer), fraction,
+                       static_cast<std::size_t>(end - fraction)};
   const std::size_t integer_count = runs.integer_count;
   std::size_t count = std::min(integer_count + runs.fraction_count, kKeptDigits);
+  if (count == 0) return {0, 0};
   std::int64_t adjustment =
       static_cast<std::int64_t>(integer_count > kKeptDigits ? integer_count - kKeptDigits : 0) -
       static_cast<std::int64_t>(count > integer_count ? count - integer_count : 0);
@@ -88,57 +97,6 @@ IntegerAndPower IntegerOfManyDigits(const DigitRuns& runs, std::int64_t power) {
   Uint128 n = ValueOfDigits(runs, count);
   if (round_up) ++n;
   return {n, adjustment + power};
-}
-
-}  // namespace
-
-ScannedDecimal ScanDecimal(const char* text) {
-  ScannedDecimal number;
-  const char* position = text;
-  while (IsWhiteSpace(*position)) ++position;
-  if (*position == '+' || *position == '-') {
-    number.negative = *position == '-';
-    ++position;
-  }
-
-  // The digits go into one word as they come; it holds them exactly up to 19 of them.
-  const char* const mantissa = position;
-  while (*position == '0') ++position;
-  DigitRuns runs{position, 0, position, 0};
-  std::uint64_t value = 0;
-  for (; IsDigit(*position); ++position) value = value * 10 + DigitValue(*position);
-  runs.integer_count = static_cast<std::size_t>(position - runs.integer);
-  bool has_digits = position != mantissa;
-
-  std::int64_t power = 0;
-  if (*position == '.' && (has_digits || IsDigit(position[1]))) {
-    ++position;
-    const char* const fraction = position;
-    if (runs.integer_count == 0) {
-      while (*position == '0') ++position;
-    }
-    power = -(position - fraction);
-    runs.fraction = position;
-    for (; IsDigit(*position); ++position) value = value * 10 + DigitValue(*position);
-    runs.fraction_count = static_cast<std::size_t>(position - runs.fraction);
-    has_digits = has_digits || position != fraction;
-  }
-  number.has_digits = has_digits;
-  if (has_digits) {
-    const scan_characters::ExponentPart exponent = scan_characters::ReadExponentPart(position);
-    power += exponent.negative ? -exponent.value : exponent.value;
-  }
-  number.stop = static_cast<std::size_t>(position - text);
-
-  if (runs.integer_count + runs.fraction_count > kDigitsIn64Bits) {
-    number.integer = IntegerOfManyDigits(runs, power);
-    return number;
-  }
-  // Up to 19 digits ScanNumber keeps them all, each after the point lowering the adjustment by
-  // one, and the word holds their integer exactly. Trailing zeros stay (see ScannedDecimal).
-  power -= static_cast<std::int64_t>(runs.fraction_count);
-  number.integer = {value, power};
-  return number;
 }
 
 IntegerAndPower WithoutKeptZeros(IntegerAndPower integer) {
