@@ -1,8 +1,10 @@
 #include "convert/scan_decimal.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "convert/scan_characters.h"
 #include "convert/scan_number.h"
@@ -29,6 +31,20 @@ struct DigitRuns {
   }
 };
 
+// The integer eight digit characters form, read as one little-endian word: neighbouring lanes
+// are joined, pairs (a × 10 + b, at most 99), quadruples (at most 9999), then the whole (below
+// 10^8), the first character being the most significant digit; no lane overflows into the next.
+std::uint64_t EightDigitsValue(const char* digits) {
+  static_assert(std::endian::native == std::endian::little,
+                "the first character is taken as the lowest byte of the word");
+  std::uint64_t lanes = 0;
+  std::memcpy(&lanes, digits, sizeof lanes);
+  lanes -= 0x3030303030303030;
+  lanes = (lanes * 10 + (lanes >> 8)) & 0x00FF00FF00FF00FF;
+  lanes = (lanes * 100 + (lanes >> 16)) & 0x0000FFFF0000FFFF;
+  return (lanes * 10'000 + (lanes >> 32)) & 0xFFFFFFFF;
+}
+
 // The integer a run of up to 25 digits forms (below 2^84), built from two words: the first 19
 // digits, exact in 64 bits, and the rest times their power of ten.
 struct DigitsValue {
@@ -39,9 +55,13 @@ struct DigitsValue {
 
   void Append(const char* digits, std::size_t count) {
     const std::size_t into_leading = std::min(count, kDigitsExactIn64Bits - leading_count);
-    for (std::size_t k = 0; k < into_leading; ++k) leading = leading * 10 + DigitValue(digits[k]);
+    std::size_t k = 0;
+    for (; k + 8 <= into_leading; k += 8) {
+      leading = leading * 100'000'000 + EightDigitsValue(digits + k);
+    }
+    for (; k < into_leading; ++k) leading = leading * 10 + DigitValue(digits[k]);
     leading_count += into_leading;
-    for (std::size_t k = into_leading; k < count; ++k) {
+    for (; k < count; ++k) {
       trailing = trailing * 10 + DigitValue(digits[k]);
       trailing_scale *= 10;
     }
