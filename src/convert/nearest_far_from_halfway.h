@@ -8,9 +8,6 @@
 
 namespace quorvel {
 
-inline constexpr std::int64_t kSmallestWidePower = -350;
-inline constexpr std::int64_t kLargestWidePower = 310;
-
 // What NumberFromScan gives when the value its scaling starts from is M × 2^t (1 <= M < 2^64,
 // t >= 0) and the power of ten is P, provided M × 2^t × 10^P lies far enough from a halfway
 // point and within the normal range or above it; nothing otherwise (also for P outside -350 to
