@@ -64,11 +64,14 @@ std::optional<double> NearestFarFromHalfway(bool negative, std::uint64_t m, std:
   std::int32_t exponent = 191 - c + wide.exponent - z_shift + t;
   if (exponent < kSmallestExponent) return std::nullopt;
 
+  // Within kSafeDistance of the halfway point exactly when dropped - (kHalfway - kSafeDistance),
+  // taken modulo 2^128, is at most 2 × kSafeDistance; outside it the low 75 bits are above the
+  // halfway point exactly when their top bit is 1. Neither test is a jump on which side of the
+  // halfway point the value lies, which is as likely one as the other.
   const Uint128 dropped = z & kDroppedMask;
-  const Uint128 distance = dropped > kHalfway ? dropped - kHalfway : kHalfway - dropped;
-  if (distance <= kSafeDistance) return std::nullopt;
-  std::uint64_t significand =
-      static_cast<std::uint64_t>(z >> kDroppedBits) + (dropped > kHalfway ? 1 : 0);
+  if (dropped - (kHalfway - kSafeDistance) <= 2 * kSafeDistance) return std::nullopt;
+  const auto above_halfway = static_cast<std::uint64_t>(z >> (kDroppedBits - 1)) & 1;
+  std::uint64_t significand = static_cast<std::uint64_t>(z >> kDroppedBits) + above_halfway;
   if (significand == kTwoToThe53) {
     significand >>= 1;
     ++exponent;
