@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "convert/nearest_far_from_halfway.h"
-#include "convert/number_from_scan.h"
 #include "numeric/ieee_double.h"
 #include "numeric/uint128.h"
 
@@ -14,34 +13,28 @@ namespace quorvel {
 namespace {
 
 constexpr std::uint64_t kTwoToThe53 = std::uint64_t{1} << 53;
-constexpr int kDigitsIn64Bits = 19;
-constexpr std::int64_t kLargestExactPower = 22;
-constexpr std::int64_t kLargestReciprocalPower = 8;
+constexpr std::int64_t kSmallestShortPower = -8;
+constexpr std::int64_t kLargestShortPower = 22;
+constexpr std::size_t kShortPowerCount = kLargestShortPower - kSmallestShortPower + 1;
 
-constexpr std::array<std::uint64_t, kLargestExactPower + 1> kPowersOfFive = [] {
-  std::array<std::uint64_t, kLargestExactPower + 1> powers{};
-  powers[0] = 1;
-  for (std::size_t p = 1; p < powers.size(); ++p) powers[p] = powers[p - 1] * 5;
-  return powers;
-}();
-
-// floor(2^53 / 5^p) for p = 0 to 22: N × 5^p <= 2^53 exactly when N is at most this.
-constexpr std::array<std::uint64_t, kLargestExactPower + 1> kLargestFactorOfFivePowers = [] {
-  std::array<std::uint64_t, kLargestExactPower + 1> largest{};
-  for (std::size_t p = 0; p < largest.size(); ++p) largest[p] = kTwoToThe53 / kPowersOfFive[p];
-  return largest;
-}();
-
-// R_k = floor(2^s_k / 10^k) with s_k = 127 + (the bit length of 10^k), so that
-// 2^127 < R_k < 2^128; index k = 1 to 8. Found by binary long division at compile time.
-struct Reciprocal {
-  Uint128 value;
-  std::int32_t shift;  // s_k
+// 10^p as a 128-bit significand T_p with 2^127 <= T_p < 2^128 and a shift s_p, for p = -8 to
+// 22: for p >= 0, T_p = 10^p × 2^s_p exactly, s_p = 128 - (the bit length of 10^p); for p < 0,
+// T_p = floor(2^s_p / 10^-p), s_p = 127 + (the bit length of 10^-p), a fraction below 1 short
+// of 2^s_p × 10^p. Found at compile time, the quotients by binary long division.
+struct ShortPower {
+  Uint128 significand;  // T_p
+  std::int32_t shift;   // s_p
 };
 
-constexpr Reciprocal ReciprocalOfPowerOfTen(int k) {
+constexpr ShortPower ShortPowerOfTen(std::int64_t p) {
+  if (p >= 0) {
+    Uint128 power = 1;  // up to 10^22, which needs 74 bits
+    for (std::int64_t i = 0; i < p; ++i) power *= 10;
+    const int zeros = CountLeadingZeros(power);
+    return {power << zeros, zeros};
+  }
   std::uint64_t divisor = 1;
-  for (int i = 0; i < k; ++i) divisor *= 10;
+  for (std::int64_t i = 0; i < -p; ++i) divisor *= 10;
   const int shift = 127 + static_cast<int>(std::bit_width(divisor));
   Uint128 quotient = 0;
   std::uint64_t remainder = 1;  // 2^0, doubled once for each quotient bit below it
@@ -56,49 +49,46 @@ constexpr Reciprocal ReciprocalOfPowerOfTen(int k) {
   return {quotient, shift};
 }
 
-constexpr std::array<Reciprocal, kLargestReciprocalPower + 1> kReciprocals = [] {
-  std::array<Reciprocal, kLargestReciprocalPower + 1> reciprocals{};
-  for (int k = 1; k <= kLargestReciprocalPower; ++k) {
-    reciprocals[static_cast<std::size_t>(k)] = ReciprocalOfPowerOfTen(k);
+constexpr std::array<ShortPower, kShortPowerCount> kShortPowers = [] {
+  std::array<ShortPower, kShortPowerCount> powers{};
+  for (std::size_t i = 0; i < kShortPowerCount; ++i) {
+    powers[i] = ShortPowerOfTen(static_cast<std::int64_t>(i) + kSmallestShortPower);
   }
-  return reciprocals;
+  return powers;
 }();
 
-// m × 2^binary_power exactly, for 1 <= m <= 2^53 and a result in the normal range. Only 2^53
-// itself has 54 bits; it is shifted down, dropping a zero.
-double ExactDouble(bool negative, std::uint64_t m, std::int32_t binary_power) {
-  constexpr int kSignificandBits = IeeeDouble::kFractionBits + 1;
-  const auto length = static_cast<int>(std::bit_width(m));
-  const std::uint64_t significand =
-      length <= kSignificandBits ? m << (kSignificandBits - length) : m >> 1;
-  return IeeeDouble::Normal(negative, length - 1 + binary_power, significand).ToDouble();
-}
+// The largest N each power takes: 2^53 for p <= 0, floor(2^53 / 5^p) for p > 0, so that
+// N × 5^p <= 2^53.
+constexpr std::array<std::uint64_t, kShortPowerCount> kLargestShortN = [] {
+  std::array<std::uint64_t, kShortPowerCount> largest{};
+  std::uint64_t power_of_five = 1;
+  for (std::size_t i = 0; i < kShortPowerCount; ++i) {
+    largest[i] = kTwoToThe53 / power_of_five;
+    if (static_cast<std::int64_t>(i) + kSmallestShortPower >= 0) power_of_five *= 5;
+  }
+  return largest;
+}();
 
-// The double nearest to N / 10^k, for 1 <= N <= 2^53 and 1 <= k <= 8, on integers only.
+// The double nearest to q = N × 10^p for 1 <= N <= kLargestShortN and -8 <= p <= 22, on
+// integers only (the reasoning stands above ExactShortNumber).
 //
 // n = N × 2^c with c = the leading zeros of N, so 2^63 <= n < 2^64, and
-// z = floor(n × R_k / 2^64), computed exactly as n × (R_k's high word) plus the high word of
-// n × (R_k's low word); 2^126 <= z < 2^128. Then q = N / 10^k and z × 2^(64 - c - s_k) differ
-// by a relative 2^-125.4 at most: R_k is 2^s_k / 10^k less a fraction below 1 of more than
-// 2^127, and the floor takes less than 1 of more than 2^126. With z' = z shifted up until its
-// top bit is bit 127, q = z' × 2^(e - 127) (1 + r), |r| < 2^-125.4, e = 191 - c - s_k - (the
-// shift), and the top 54 bits of z' rounded half up to 53 are the nearest double of z'.
-//
-// That is also the nearest double of q, because no halfway point between two doubles lies
-// between q and z' × 2^(e - 127): the proof of ExactShortNumber shows that q lies at least
-// 2^(E - 71.58) from every halfway point, E = floor(log2 q), far more than 2^(E + 1 - 125.4).
-double NearestQuotient(bool negative, std::uint64_t n_value, std::int64_t k) {
-  const Reciprocal& reciprocal = kReciprocals[static_cast<std::size_t>(k)];
+// z = floor(n × T_p / 2^64), computed exactly as n × (T_p's high word) plus the high word of
+// n × (T_p's low word); 2^126 <= z < 2^128. With z' = z shifted up until its top bit is bit 127
+// and e = 191 - c - s_p - (that shift), z' × 2^(e - 127) is z × 2^(64 - c - s_p), and the top
+// 54 bits of z' rounded half up to 53 give the result.
+double NearestOfShortPower(bool negative, std::uint64_t n_value, std::int64_t p) {
+  const ShortPower& power = kShortPowers[static_cast<std::size_t>(p - kSmallestShortPower)];
   const int c = std::countl_zero(n_value);
   const std::uint64_t n = n_value << c;
-  const auto high = static_cast<std::uint64_t>(reciprocal.value >> 64);
-  const auto low = static_cast<std::uint64_t>(reciprocal.value);
+  const auto high = static_cast<std::uint64_t>(power.significand >> 64);
+  const auto low = static_cast<std::uint64_t>(power.significand);
   const Uint128 z = Uint128{n} * high + ((Uint128{n} * low) >> 64);
 
   const int top_zero = static_cast<int>(z >> 127) == 0 ? 1 : 0;
   const auto top_54 = static_cast<std::uint64_t>((z << top_zero) >> (128 - 54));
   std::uint64_t significand = (top_54 >> 1) + (top_54 & 1);
-  std::int32_t exponent = 191 - c - reciprocal.shift - top_zero;
+  std::int32_t exponent = 191 - c - power.shift - top_zero;
   if (significand == kTwoToThe53) {
     significand >>= 1;
     ++exponent;
@@ -108,12 +98,21 @@ double NearestQuotient(bool negative, std::uint64_t n_value, std::int64_t k) {
 
 }  // namespace
 
-// For a number of at most 24 collected digits whose digits up to the last non-zero one number 1
-// to 19, NumberFromScan does not round a 25th digit, removes the trailing zeros, and works on
-// N = significant_value (exact, below 10^19) and P = adjustment + (the trailing zeros) ±
-// exponent; the cases below take N <= 2^53 and -8 <= P <= 22, far inside +-5200. The 80-bit
-// significand of N has at most 54 significant bits, so clearing its low 16 bits before the
-// scaling changes nothing: the scaling starts from N exactly.
+// N and P are those NumberFromIntegerAndPower works on (IntegerOfDigits forms them: the 25th
+// digit rounded into the 24th, trailing zeros removed, P = adjustment ± exponent). The short
+// cases take N <= 2^53 and -8 <= P <= 22, far inside +-5200, and NearestOfShortPower gives the
+// double nearest to q = N × 10^P, which is also the procedure's result (shown below).
+//
+// The caller may pass N' = N × 10^z and P' = P - z instead, N' below 2^64 with trailing zeros
+// the procedure removes first. The same value q is then rounded, and whenever N', P' meet the
+// conditions of a short case, so do N and P: N <= N' <= 2^53 and P >= P' >= -8; for P > 0,
+// N × 5^P = N' × 10^P' / 2^P, which is N' × 5^P' / 2^z <= 2^53 when P' >= 0 and below N' <= 2^53
+// when P' < 0, and P <= 22 follows from 5^P <= 2^53. The reasoning for NearestOfShortPower
+// below uses only N' <= kLargestShortN[P'], so it holds for N', P' as they come. The rest goes
+// to NearestFarFromHalfway, which allows such an N' too.
+//
+// The 80-bit significand of N has at most 54 significant bits, so clearing its low 16 bits
+// before the scaling changes nothing: the scaling starts from N exactly.
 //
 // P = 0. The result is RoundToDouble(N): N <= 2^53 has at most 53 significant bits, so the
 // rounding drops only zeros, and the result is N exactly.
@@ -128,6 +127,11 @@ double NearestQuotient(bool negative, std::uint64_t n_value, std::int64_t k) {
 // limb product with i + j <= 3 is zero, the accumulator is the exact product / 2^64, its low
 // 16 bits are zero (the product has 105 trailing zero bits), and nothing is rounded. The final
 // value N × 5^P × 2^P has at most 53 significant bits and RoundToDouble keeps it exactly.
+//
+// For 0 <= P <= 22 NearestOfShortPower is exact as well: n × T_P = N × 5^P × 2^(c + P + s_P) is
+// at least 2^190 and its odd part N × 5^P is at most 2^53, so it has at least 136 trailing zero
+// bits and the floor by 2^64 drops none; z' then holds q in its top 54 bits with a 0 as the
+// 54th (only 2^53 itself has 54 bits), so nothing is rounded and the result is q.
 //
 // -8 <= P < 0, k = -P. The scaling is one product by the factor for 10^-k (k = 8 is octal 10:
 // the factor 10^-8 alone). That product is within a relative 2^-75.8 of q = N / 10^k: the limb
@@ -145,37 +149,33 @@ double NearestQuotient(bool negative, std::uint64_t n_value, std::int64_t k) {
 //   The bracket is even minus odd, so at least 1 in magnitude: |q - h| >= 2^E / (2^53 5^k)
 //   >= 2^(E - 71.58) (5^8 < 2^18.58). The halfway points just outside that binade lie 2^(E-54)
 //   below 2^E and 2^(E-52) above 2^(E+1), farther still. And |y - q| < 2^-75.8 q < 2^(E - 74.8).
-// So y rounds to the double nearest to q, which NearestQuotient computes without the extended
-// product; q is never a halfway point, so no tie rule enters.
+// So y rounds to the double nearest to q; q is never a halfway point, so no tie rule enters.
+//
+// For -8 <= P < 0 NearestOfShortPower finds that double too: q and z × 2^(64 - c - s_P) differ
+// by a relative 2^-125.4 at most (T_P is 2^s_P / 10^k less a fraction below 1 of more than
+// 2^127, and the floor takes less than 1 of more than 2^126), so q = z' × 2^(e - 127) (1 + r),
+// |r| < 2^-125.4, and no halfway point lies between them: q lies at least 2^(E - 71.58) from
+// every one, far more than 2^(E + 1 - 125.4). The top 54 bits of z' rounded half up are
+// therefore the nearest double of q.
 //
 // Every other number goes to NearestFarFromHalfway, which takes it when it lies far from a
-// halfway point and leaves the rest to the full procedure: with at most 19 significant digits
-// as N itself, with more (N up to 10^24, from IntegerOfDigits as NumberFromScan forms it) as
-// the top 64 bits of N that the scaling keeps, except for P = 0, where no bit is cleared.
-std::optional<double> ExactShortNumber(const ScannedNumber& number) {
-  const int significant = number.significant_count;
-  if (significant == 0) return std::nullopt;
-  if (significant > kDigitsIn64Bits || number.digit_count == ScannedNumber::kMaxDigits) {
-    const IntegerAndPower integer = IntegerOfDigits(number);
-    if (integer.p == 0) return std::nullopt;
-    const int length = 128 - CountLeadingZeros(integer.n);
-    const int cleared = length > 64 ? length - 64 : 0;
-    return NearestFarFromHalfway(number.negative, static_cast<std::uint64_t>(integer.n >> cleared),
-                                 cleared, integer.p);
+// halfway point and leaves the rest to the full procedure: an N below 2^64 as N itself (its
+// significand has no bit in the low 16 that the scaling clears), a larger one (up to 10^24,
+// exactly as IntegerOfDigits forms it) as the top 64 bits of N that the scaling keeps, except
+// for P = 0, where no bit is cleared.
+std::optional<double> ExactShortNumber(bool negative, Uint128 wide_n, std::int64_t p) {
+  if (static_cast<std::uint64_t>(wide_n >> 64) != 0) {
+    if (p == 0) return std::nullopt;
+    const int cleared = 64 - CountLeadingZeros(wide_n);
+    return NearestFarFromHalfway(negative, static_cast<std::uint64_t>(wide_n >> cleared), cleared,
+                                 p);
   }
-  const std::uint64_t n = number.significant_value;
-  const std::int64_t p = number.adjustment + (number.digit_count - significant) +
-                         (number.exponent_negative ? -number.exponent : number.exponent);
-  if (n <= kTwoToThe53) {
-    if (p == 0) return ExactDouble(number.negative, n, 0);
-    if (p > 0 && p <= kLargestExactPower &&
-        n <= kLargestFactorOfFivePowers[static_cast<std::size_t>(p)]) {
-      return ExactDouble(number.negative, n * kPowersOfFive[static_cast<std::size_t>(p)],
-                         static_cast<std::int32_t>(p));
-    }
-    if (p < 0 && p >= -kLargestReciprocalPower) return NearestQuotient(number.negative, n, -p);
+  const auto n = static_cast<std::uint64_t>(wide_n);
+  if (p >= kSmallestShortPower && p <= kLargestShortPower &&
+      n <= kLargestShortN[static_cast<std::size_t>(p - kSmallestShortPower)]) {
+    return NearestOfShortPower(negative, n, p);
   }
-  return NearestFarFromHalfway(number.negative, n, 0, p);
+  return NearestFarFromHalfway(negative, n, 0, p);
 }
 
 }  // namespace quorvel

@@ -1,16 +1,20 @@
-// Shortcuts for the value of a scanned number of at most 19 significant digits, where the result
-// of the fixed procedure is provably the nearest double and is computed directly on integers:
-// exactly for few digits and a small power of ten, from a 128-bit product elsewhere when it lies
-// far from a halfway point (the reasoning stands above each case).
+// Shortcuts for the value N × 10^P of a scanned number, where the result of the fixed procedure
+// is provably the nearest double and is computed directly on integers: exactly for a small N and
+// a small power of ten, from a 128-bit product elsewhere when it lies far from a halfway point
+// (the reasoning stands above each case).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
-#include "convert/scan_number.h"
+#include "numeric/uint128.h"
 
 namespace quorvel {
 
-// What NumberFromScan gives, when the number is one of the shortcut's cases; nothing otherwise.
-std::optional<double> ExactShortNumber(const ScannedNumber& number);
+// What NumberFromIntegerAndPower gives for N >= 1 and P, when they are one of the shortcut's
+// cases; nothing otherwise. An N below 2^64 may carry trailing zeros (P lowered by as many); a
+// larger one must be exactly IntegerOfDigits' N.
+// N and P come as separate values so that they pass in registers.
+std::optional<double> ExactShortNumber(bool negative, Uint128 n, std::int64_t p);
 
 }  // namespace quorvel

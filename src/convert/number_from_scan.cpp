@@ -82,6 +82,22 @@ IntegerAndPower IntegerOfDigits(const ScannedNumber& number) {
   return {n, adjustment + (number.exponent_negative ? -number.exponent : number.exponent)};
 }
 
+double NumberFromIntegerAndPower(bool negative, const IntegerAndPower& integer) {
+  if (integer.p > kLargestScale) {
+    return SignedInfinity(negative);
+  }
+  if (integer.p < -kLargestScale) {
+    return SignedZero(negative);
+  }
+  ExtendedReal value = ExactInteger(integer.n);
+  if (integer.p != 0) {
+    // Only the top 64 bits of the significand take part in the scaling.
+    value.significand &= kScaledSignificandMask;
+    value = ScaleByPowerOfTen(value, static_cast<std::int32_t>(integer.p));
+  }
+  return RoundToDouble(value, negative);
+}
+
 double NumberFromScan(const ScannedNumber& number) {
   if (!number.has_digits) {
     return SignedZero(false);
@@ -90,20 +106,7 @@ double NumberFromScan(const ScannedNumber& number) {
   if (number.digit_count == 0) {
     return SignedZero(number.negative);
   }
-  const IntegerAndPower integer = IntegerOfDigits(number);
-  if (integer.p > kLargestScale) {
-    return SignedInfinity(number.negative);
-  }
-  if (integer.p < -kLargestScale) {
-    return SignedZero(number.negative);
-  }
-  ExtendedReal value = ExactInteger(integer.n);
-  if (integer.p != 0) {
-    // Only the top 64 bits of the significand take part in the scaling.
-    value.significand &= kScaledSignificandMask;
-    value = ScaleByPowerOfTen(value, static_cast<std::int32_t>(integer.p));
-  }
-  return RoundToDouble(value, number.negative);
+  return NumberFromIntegerAndPower(number.negative, IntegerOfDigits(number));
 }
 
 }  // namespace quorvel

@@ -19,8 +19,13 @@ struct IntegerAndPower {
 // For a number with at least one collected digit (digit_count > 0).
 IntegerAndPower IntegerOfDigits(const ScannedNumber& number);
 
-// Without digits +0; with only zero digits a zero of the number's sign; beyond 10^5200
-// infinity and below 10^-5200 zero, both with the number's sign.
+// N × 10^P for N >= 1 by the extended arithmetic, N and P as IntegerOfDigits forms them: beyond
+// 10^5200 infinity and below 10^-5200 zero, both with the sign given; otherwise N exactly in 80
+// bits, scaled (from its top 64 bits) when P is not 0, and rounded once to double.
+double NumberFromIntegerAndPower(bool negative, const IntegerAndPower& integer);
+
+// Without digits +0; with only zero digits a zero of the number's sign; otherwise
+// NumberFromIntegerAndPower of IntegerOfDigits.
 double NumberFromScan(const ScannedNumber& number);
 
 }  // namespace quorvel

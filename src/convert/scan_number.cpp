@@ -6,41 +6,12 @@
 namespace quorvel {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using scan_characters::DigitValue;
+using scan_characters::IsDigit;
+using scan_characters::IsWhiteSpace;
 
-bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-bool IsExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
-
-std::uint8_t DigitValue(char c) { return static_cast<std::uint8_t>(c - '0'); }
-
-// The exponent digits, leading zeros and all, as an integer saturating at kExponentCap.
-std::int64_t ReadExponentDigits(const char*& position) {
-  std::int64_t value = 0;
-  for (; IsDigit(*position); ++position) {
-    const std::int64_t digit = DigitValue(*position);
-    value = value > (ScannedNumber::kExponentCap - digit) / 10 ? ScannedNumber::kExponentCap
-                                                               : value * 10 + digit;
-  }
-  return value;
-}
-
-// The digits collected so far, counted in locals: stores into the digit bytes could otherwise
-// alias them.
-struct CollectedDigits {
-  int count = 0;
-  std::uint64_t value = 0;  // modulo 2^64
-  std::uint64_t significant_value = 0;
-  int significant_count = 0;
-};
-
-void Collect(std::uint8_t digit, ScannedNumber& number, CollectedDigits& collected) {
-  number.digits[static_cast<std::size_t>(collected.count++)] = digit;
-  collected.value = collected.value * 10 + digit;
-  if (digit != 0) {
-    collected.significant_value = collected.value;
-    collected.significant_count = collected.count;
-  }
+void Collect(std::uint8_t digit, ScannedNumber& number) {
+  number.digits[static_cast<std::size_t>(number.digit_count++)] = digit;
 }
 
 }  // namespace
@@ -56,7 +27,6 @@ ScannedNumber ScanNumber(const char* folded) {
     ++position;
   }
 
-  CollectedDigits collected;
   std::int64_t adjustment = 0;
 
   // Before the point: zeros before the first non-zero digit count for nothing; digits beyond
@@ -66,8 +36,8 @@ ScannedNumber ScanNumber(const char* folded) {
     ++position;
   }
   for (; IsDigit(*position); ++position) {
-    if (collected.count < ScannedNumber::kMaxDigits) {
-      Collect(DigitValue(*position), number, collected);
+    if (number.digit_count < ScannedNumber::kMaxDigits) {
+      Collect(DigitValue(*position), number);
     } else {
       ++adjustment;
     }
@@ -79,22 +49,19 @@ ScannedNumber ScanNumber(const char* folded) {
   if (*position == '.' && (has_digits || IsDigit(position[1]))) {
     ++position;
     const char* const fraction = position;
-    if (collected.count == 0) {
+    if (number.digit_count == 0) {
       for (; *position == '0'; ++position) {
         --adjustment;
       }
     }
     for (; IsDigit(*position); ++position) {
-      if (collected.count < ScannedNumber::kMaxDigits) {
-        Collect(DigitValue(*position), number, collected);
+      if (number.digit_count < ScannedNumber::kMaxDigits) {
+        Collect(DigitValue(*position), number);
         --adjustment;
       }
     }
     has_digits = has_digits || position != fraction;
   }
-  number.digit_count = collected.count;
-  number.significant_value = collected.significant_value;
-  number.significant_count = collected.significant_count;
   number.adjustment = adjustment;
   number.has_digits = has_digits;
   if (!has_digits) {
@@ -102,16 +69,9 @@ ScannedNumber ScanNumber(const char* folded) {
     return number;
   }
 
-  // An exponent letter counts only when a digit follows it, directly or after one sign.
-  if (IsExponentLetter(*position)) {
-    const char after_letter = position[1];
-    const bool has_sign = after_letter == '+' || after_letter == '-';
-    if (IsDigit(position[has_sign ? 2 : 1])) {
-      number.exponent_negative = after_letter == '-';
-      position += has_sign ? 2 : 1;
-      number.exponent = ReadExponentDigits(position);
-    }
-  }
+  const scan_characters::ExponentPart exponent = scan_characters::ReadExponentPart(position);
+  number.exponent = exponent.value;
+  number.exponent_negative = exponent.negative;
   number.stop = static_cast<std::size_t>(position - folded);
   return number;
 }

@@ -5,23 +5,19 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "convert/scan_characters.h"
+
 namespace quorvel {
 
 struct ScannedNumber {
   static constexpr int kMaxDigits = 25;
-  // The exponent part's value is kept exactly up to this bound, far beyond any exponent a text
-  // that fits in memory can cancel with its digits, so P = adjustment ± exponent cannot overflow.
-  static constexpr std::int64_t kExponentCap = std::int64_t{1} << 62;
+  // The exponent part's value is kept exactly up to this bound (see scan_characters.h).
+  static constexpr std::int64_t kExponentCap = scan_characters::kExponentCap;
 
   bool negative = false;  // a "-" stood before the number
   // From the first non-zero digit on, at most 25 digit values.
   std::array<std::uint8_t, kMaxDigits> digits{};
   int digit_count = 0;
-  // The integer the collected digits form up to the last non-zero one, and how many digits that
-  // is (0 when all are zeros); the digits collected after it are zeros. The integer is exact
-  // when that count is 19 or less, and wraps modulo 2^64 beyond.
-  std::uint64_t significant_value = 0;
-  int significant_count = 0;
   // The power of ten by which the integer the digits form is multiplied, before the exponent.
   std::int64_t adjustment = 0;
   std::int64_t exponent = 0;  // the exponent part's value, 0 to kExponentCap

@@ -6,7 +6,9 @@
 #include "convert/exact_short_number.h"
 #include "convert/fold_full_width.h"
 #include "convert/number_from_scan.h"
+#include "convert/scan_decimal.h"
 #include "convert/scan_number.h"
+#include "numeric/ieee_double.h"
 
 namespace quorvel {
 namespace {
@@ -21,12 +23,25 @@ bool ReadAFoldableByte(const char* text, std::size_t stop) {
   return false;
 }
 
-// NumberFromScan, through an exact shortcut where one applies.
-double ValueOfScan(const ScannedNumber& number) {
-  if (const std::optional<double> exact = ExactShortNumber(number)) {
+// The scan of the folded copy; apart from the hot path, which has no copy to make.
+ScannedDecimal ScanFoldedCopy(const char* text) {
+  const FoldedText folded = FoldFullWidth(text);
+  return ScanDecimal(folded.c_str());
+}
+
+// NumberFromScan of the same number, through an exact shortcut where one applies.
+double ValueOfScan(const ScannedDecimal& number) {
+  if (!number.has_digits) {
+    return IeeeDouble::Zero(false).ToDouble();
+  }
+  if (number.integer.n == 0) {
+    return IeeeDouble::Zero(number.negative).ToDouble();
+  }
+  if (const std::optional<double> exact =
+          ExactShortNumber(number.negative, number.integer.n, number.integer.p)) {
     return *exact;
   }
-  return NumberFromScan(number);
+  return NumberFromIntegerAndPower(number.negative, WithoutKeptZeros(number.integer));
 }
 
 }  // namespace
@@ -38,12 +53,11 @@ double TextToNumber(const char* text) {
   // Folding changes only bytes of 0x80 and above and the bytes after them, so up to the first
   // such byte the folded copy is the text itself. When the scan of the text read no such byte,
   // it read exactly what it would have read in the folded copy, and the copy is not needed.
-  const ScannedNumber direct = ScanNumber(text);
-  if (!ReadAFoldableByte(text, direct.stop)) {
-    return ValueOfScan(direct);
+  ScannedDecimal number = ScanDecimal(text);
+  if (ReadAFoldableByte(text, number.stop)) {
+    number = ScanFoldedCopy(text);
   }
-  const FoldedText folded = FoldFullWidth(text);
-  return ValueOfScan(ScanNumber(folded.c_str()));
+  return ValueOfScan(number);
 }
 
 double TextToNumberFull(const char* text) {

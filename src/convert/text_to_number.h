@@ -6,8 +6,9 @@ namespace quorvel {
 
 // Reads the longest leading part of `text` that forms a decimal number and ignores the rest; a
 // text without one gives +0. Null stands for the empty text. The text is only read.
-// Numbers with few significant digits and a small power of ten take exact shortcuts that give
-// the same bits (the reasoning is in exact_short_number.cpp).
+// The text is scanned where it stands (scan_decimal.h) and folded only when the scan read a
+// byte of 0x80 or above; numbers with few significant digits or far from a halfway point take
+// exact shortcuts that give the same bits (the reasoning is in exact_short_number.cpp).
 double TextToNumber(const char* text);
 
 // The same bits by the plain sequence: fold the whole text, scan it, compute the value with the

@@ -1,7 +1,7 @@
-// Powers of ten 10^(16 q), q = -22 to 19, each as its top 128 bits (cut, not rounded) and a
-// binary exponent: 10^(16 q) = significand × 2^exponent × (1 + r) with -2^-127 < r <= 0 and
+// Powers of ten 10^P, P = -350 to 310, each as its top 128 bits (cut, not rounded) and a binary
+// exponent: 10^P = significand × 2^exponent × (1 + r) with -2^-127 < r <= 0 and
 // 2^127 <= significand < 2^128. They are found at compile time with exact multi-word integers:
-// 10^(16 q) itself for q >= 0, floor(2^1408 / 10^(-16 q)) for q < 0.
+// 10^P itself for P >= 0, floor(2^1408 / 10^-P) for P < 0.
 #pragma once
 
 #include <array>
@@ -13,21 +13,15 @@
 
 namespace quorvel {
 
-struct WidePowerOfTen {
-  Uint128 significand;
-  std::int32_t exponent;
-};
-
-inline constexpr int kSmallestWidePowerIndex = -22;  // 10^-352
-inline constexpr int kLargestWidePowerIndex = 19;    // 10^304
-inline constexpr int kWidePowerStep = 16;
+inline constexpr int kSmallestWidePowerOfTen = -350;
+inline constexpr int kLargestWidePowerOfTen = 310;
 
 namespace wide_powers_detail {
 
-// Enough 64-bit words for 2^1408 and for 10^304 (below 2^1010).
+// Enough 64-bit words for 2^1408 and for 10^310 (below 2^1030).
 inline constexpr std::size_t kWords = 23;
 inline constexpr int kReciprocalShift = 1408;
-inline constexpr std::uint64_t kTenToThe16 = 10'000'000'000'000'000;
+inline constexpr std::size_t kCount = kLargestWidePowerOfTen - kSmallestWidePowerOfTen + 1;
 using Words = std::array<std::uint64_t, kWords>;  // least significant word first
 
 constexpr int BitLength(const Words& words) {
@@ -37,21 +31,23 @@ constexpr int BitLength(const Words& words) {
   return 0;
 }
 
-constexpr void MultiplyBy(Words& words, std::uint64_t factor) {
+constexpr void MultiplyByTen(Words& words) {
   Uint128 carry = 0;
   for (std::uint64_t& word : words) {
-    const Uint128 product = Uint128{word} * factor + carry;
+    const Uint128 product = Uint128{word} * 10 + carry;
     word = static_cast<std::uint64_t>(product);
     carry = product >> 64;
   }
 }
 
-constexpr void DivideBy(Words& words, std::uint64_t divisor) {
-  Uint128 remainder = 0;
+// Half a word at a time, so that every step divides a 64-bit value (the remainder is below 10).
+constexpr void DivideByTen(Words& words) {
+  std::uint64_t remainder = 0;
   for (std::size_t i = kWords; i-- > 0;) {
-    const Uint128 current = (remainder << 64) | Uint128{words[i]};
-    words[i] = static_cast<std::uint64_t>(current / divisor);
-    remainder = current % divisor;
+    const std::uint64_t high = (remainder << 32) | (words[i] >> 32);
+    const std::uint64_t low = ((high % 10) << 32) | (words[i] & 0xFFFFFFFF);
+    words[i] = ((high / 10) << 32) | (low / 10);
+    remainder = low % 10;
   }
 }
 
@@ -69,35 +65,47 @@ constexpr Uint128 TopBits(const Words& words, int length) {
   return (low >> bit) | (Uint128{above} << (128 - bit));
 }
 
-constexpr std::array<WidePowerOfTen, kLargestWidePowerIndex - kSmallestWidePowerIndex + 1>
-MakeTable() {
-  std::array<WidePowerOfTen, kLargestWidePowerIndex - kSmallestWidePowerIndex + 1> table{};
+struct Table {
+  std::array<Uint128, kCount> significands{};
+  std::array<std::int16_t, kCount> exponents{};
+};
+
+constexpr Table MakeTable() {
+  Table table;
+  const auto record = [&table](int p, const Words& words, int exponent_offset) {
+    const int length = BitLength(words);
+    const auto index = static_cast<std::size_t>(p - kSmallestWidePowerOfTen);
+    table.significands[index] = TopBits(words, length);
+    table.exponents[index] = static_cast<std::int16_t>(length - 128 + exponent_offset);
+  };
   Words power{};
   power[0] = 1;
-  for (int q = 0; q <= kLargestWidePowerIndex; ++q) {
-    const int length = BitLength(power);
-    table[static_cast<std::size_t>(q - kSmallestWidePowerIndex)] = {TopBits(power, length),
-                                                                    length - 128};
-    MultiplyBy(power, kTenToThe16);
+  for (int p = 0; p <= kLargestWidePowerOfTen; ++p) {
+    record(p, power, 0);
+    MultiplyByTen(power);
   }
   Words reciprocal{};
   reciprocal[kReciprocalShift / 64] = std::uint64_t{1} << (kReciprocalShift % 64);
-  for (int q = -1; q >= kSmallestWidePowerIndex; --q) {
-    DivideBy(reciprocal, kTenToThe16);
-    const int length = BitLength(reciprocal);
-    table[static_cast<std::size_t>(q - kSmallestWidePowerIndex)] = {
-        TopBits(reciprocal, length), length - 128 - kReciprocalShift};
+  for (int p = -1; p >= kSmallestWidePowerOfTen; --p) {
+    DivideByTen(reciprocal);
+    record(p, reciprocal, -kReciprocalShift);
   }
   return table;
 }
 
 }  // namespace wide_powers_detail
 
-inline constexpr auto kWidePowersOfTen = wide_powers_detail::MakeTable();
+inline constexpr wide_powers_detail::Table kWidePowersOfTen = wide_powers_detail::MakeTable();
 
-// 10^(16 q) for q from kSmallestWidePowerIndex to kLargestWidePowerIndex.
-constexpr const WidePowerOfTen& WidePowerOfTenFor(int q) {
-  return kWidePowersOfTen[static_cast<std::size_t>(q - kSmallestWidePowerIndex)];
+struct WidePowerOfTen {
+  Uint128 significand;
+  std::int32_t exponent;
+};
+
+// 10^p for p from kSmallestWidePowerOfTen to kLargestWidePowerOfTen.
+constexpr WidePowerOfTen WidePowerOfTenFor(int p) {
+  const auto index = static_cast<std::size_t>(p - kSmallestWidePowerOfTen);
+  return {kWidePowersOfTen.significands[index], kWidePowersOfTen.exponents[index]};
 }
 
 }  // namespace quorvel

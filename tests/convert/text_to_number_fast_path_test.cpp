@@ -74,6 +74,16 @@ TEST(TextToNumberFastPathTest, BoundaryCasesMatchTheFullProcedureAndTheNearestDo
       {"123456789012345678901234", 0x44BA249B1F10A06D},
       {"4.35e-6", 0x3ED23EC6E52C3F23},
       {"2.2250738585072012e-308", 0x0010000000000000},
+      // Trailing zeros that the fast scan keeps and the full procedure removes first: short
+      // powers, the 128-bit product (N above 2^53) and a tie it must leave alone.
+      {"1500e-2", 0x402E000000000000},
+      {"12.500000", 0x4029000000000000},
+      {"0.1000", 0x3FB999999999999A},
+      {"1500000000e-16", 0x3E8421F5F40D8376},
+      {"100000000000000000e-17", 0x3FF0000000000000},
+      {"123450000000000000e-13", 0x40C81C8000000000},
+      {"9007199254740993000e-3", 0x4340000000000000},
+      {"1000000000000000000000000e-48", 0x3AF357C299A88EA7},
   });
   for (const BoundaryCase& c : kCases) {
     EXPECT_EQ(Bits(TextToNumber(c.text)), c.bits) << c.text;

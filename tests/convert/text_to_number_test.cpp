@@ -100,6 +100,10 @@ TEST(TextToNumberTest, EdgeCases) {
       {{"123456789012345678901234567890"}, Bits(1.2345678901234568e29)},
       // 2^78 + 2^25 + 1/2: only the 25th digit's rounding lifts it above the halfway point.
       {{"302231454903657327230976.5"}, 0x44D0000000000001},
+      // The 25th digit's carry leaves zeros at the end of the 24 that stay in the integer
+      // scaled: removed, they would give the neighbouring double.
+      {{"4558664628555034532329999e2"}, 0x45779157A783525D},
+      {{"3075831161241831071739999e-17"}, 0x417D555A79CC7724},
   };
   for (const TextCase& c : cases) {
     for (const std::string& text : c.texts) {

@@ -1,0 +1,54 @@
+// The character classes and the exponent reading that both scanners of a number share: the
+// plain one that collects the digits (scan_number.h) and the one that reads a text in place
+// (scan_decimal.h).
+#pragma once
+
+#include <cstdint>
+
+namespace quorvel::scan_characters {
+
+// The exponent part's value is kept exactly up to this bound, far beyond any exponent a text
+// that fits in memory can cancel with its digits, so P = adjustment ± exponent cannot overflow.
+inline constexpr std::int64_t kExponentCap = std::int64_t{1} << 62;
+
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+inline bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+inline bool IsExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+
+inline std::uint8_t DigitValue(char c) { return static_cast<std::uint8_t>(c - '0'); }
+
+// The exponent digits, leading zeros and all, as an integer saturating at kExponentCap.
+inline std::int64_t ReadExponentDigits(const char*& position) {
+  // Up to kSafeValue one more digit cannot reach the cap, and the test is a plain comparison.
+  constexpr std::int64_t kSafeValue = (kExponentCap - 9) / 10;
+  std::int64_t value = 0;
+  for (; IsDigit(*position); ++position) {
+    const std::int64_t digit = DigitValue(*position);
+    if (value <= kSafeValue) {
+      value = value * 10 + digit;
+    } else {
+      value = value > (kExponentCap - digit) / 10 ? kExponentCap : value * 10 + digit;
+    }
+  }
+  return value;
+}
+
+struct ExponentPart {
+  std::int64_t value = 0;  // 0 to kExponentCap
+  bool negative = false;   // a "-" stood after the letter
+};
+
+// The exponent part at `position`, which counts only when a digit follows its letter, directly
+// or after one sign; `position` then moves past it. Without one, nothing moves and the part is 0.
+inline ExponentPart ReadExponentPart(const char*& position) {
+  if (!IsExponentLetter(*position)) return {};
+  const char after_letter = position[1];
+  const bool has_sign = after_letter == '+' || after_letter == '-';
+  if (!IsDigit(position[has_sign ? 2 : 1])) return {};
+  position += has_sign ? 2 : 1;
+  return {ReadExponentDigits(position), after_letter == '-'};
+}
+
+}  // namespace quorvel::scan_characters

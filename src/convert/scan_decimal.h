@@ -1,0 +1,93 @@
+// Reads the number at the start of a text where it stands, straight to the integer N and the
+// power of ten P that the value is computed from, without collecting the digits one by one.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "convert/number_from_scan.h"
+#include "convert/scan_characters.h"
+
+namespace quorvel {
+
+// Decimal digits whose integer a 64-bit word always holds exactly.
+inline constexpr std::size_t kDigitsExactIn64Bits = 19;
+
+struct ScannedDecimal {
+  bool negative = false;    // a "-" stood before the number
+  bool has_digits = false;  // at least one digit, zero or not, belonged to the number
+  // N and P as IntegerOfDigits forms them from ScanNumber's result for the same text, except
+  // that an N below 2^64 may keep trailing zeros that IntegerOfDigits removes (N × 10^z and
+  // P - z instead of N and P; WithoutKeptZeros undoes that); N = 0 when the mantissa held zeros
+  // only (and then P means nothing).
+  IntegerAndPower integer{0, 0};
+  // Where the scan stopped, with ScanNumber's meaning: every byte before it is ASCII, and at
+  // most the two bytes after it were read.
+  std::size_t stop = 0;
+};
+
+// IntegerOfDigits for a mantissa of more than 19 digits, leading zeros included: the integer
+// digits from `integer` to `integer_end`, the fraction digits from `fraction` to `end`, and
+// `power` the exponent part. N = 0 for zeros only.
+IntegerAndPower IntegerOfManyDigits(const char* integer, const char* integer_end,
+                                    const char* fraction, const char* end, std::int64_t power);
+
+// `text` is NUL-terminated and read by ScanNumber's rules; everything after the number is
+// ignored. Whether the text needs folding first is for the caller to decide from `stop`.
+// Inline, so that the caller keeps the result in registers: passed through memory, its fields
+// cost the short numbers a noticeable share of their time.
+inline ScannedDecimal ScanDecimal(const char* text) {
+  ScannedDecimal number;
+  const char* position = text;
+  while (scan_characters::IsWhiteSpace(*position)) ++position;
+  if (*position == '+' || *position == '-') {
+    number.negative = *position == '-';
+    ++position;
+  }
+
+  // Every mantissa digit goes into one word, leading zeros too: up to 19 digits it holds their
+  // integer exactly, and leading zeros add nothing to it. Each digit after the point lowers the
+  // power by one.
+  const char* const integer = position;
+  std::uint64_t value = 0;
+  for (; scan_characters::IsDigit(*position); ++position)
+    value = value * 10 + scan_characters::DigitValue(*position);
+  const char* const integer_end = position;
+  const char* fraction = position;
+  if (*position == '.') {
+    fraction = ++position;
+    for (; scan_characters::IsDigit(*position); ++position)
+      value = value * 10 + scan_characters::DigitValue(*position);
+  }
+  const char* const mantissa_end = position;
+  const auto fraction_count = static_cast<std::size_t>(mantissa_end - fraction);
+  const std::size_t count = static_cast<std::size_t>(integer_end - integer) + fraction_count;
+  // A point with no digit before it or directly after it leaves no number, and the scan stops
+  // at it.
+  if (count == 0) {
+    number.stop = static_cast<std::size_t>(integer_end - text);
+    return number;
+  }
+  number.has_digits = true;
+  const scan_characters::ExponentPart exponent = scan_characters::ReadExponentPart(position);
+  const std::int64_t power = exponent.negative ? -exponent.value : exponent.value;
+  number.stop = static_cast<std::size_t>(position - text);
+
+  if (count > kDigitsExactIn64Bits) {
+    number.integer = IntegerOfManyDigits(integer, integer_end, fraction, mantissa_end, power);
+    return number;
+  }
+  // Up to 19 digits, leading zeros counted, ScanNumber keeps every one from the first non-zero
+  // on, and each digit after the point, a leading zero or not, lowers the adjustment by one.
+  // Trailing zeros stay (see ScannedDecimal).
+  number.integer = {value, power - static_cast<std::int64_t>(fraction_count)};
+  return number;
+}
+
+// IntegerOfDigits' N and P from ScannedDecimal's (N >= 1): the trailing zeros of an N below 2^64
+// are removed. IntegerOfDigits leaves none there; an N of 2^64 or more comes as it forms it,
+// where the carry of a rounded 25th digit may leave zeros that count (only 24 digits round, so
+// such an N is above 10^23).
+IntegerAndPower WithoutKeptZeros(IntegerAndPower integer);
+
+}  // namespace quorvel
