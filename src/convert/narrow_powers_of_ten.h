@@ -1,10 +1,10 @@
 // Powers of ten 10^j for every j from -291 to 319, each cut to its top 64 bits: the significand
 // c (2^63 <= c < 2^64) and a binary exponent g with
 //   10^j (1 - 2^-62.99) < c × 2^g <= 10^j.
-// They are taken at compile time from the wide powers: 10^j = 10^(16 q) × 10^r, 0 <= r < 16,
-// the 128-bit cut of 10^(16 q) times the exact 10^r, cut again to 64 bits. The first cut is
-// below 10^(16 q) by a relative 2^-127 at most and the second, of a value of at least 2^127 to
-// its top 64 bits, by 2^-63 at most.
+// They are taken at compile time from the wide powers: 10^j = 10^b × 10^r with b the smaller of
+// j and the largest wide power and r = j - b below 10, the 128-bit cut of 10^b times the exact
+// 10^r, cut again to 64 bits. The first cut is below 10^b by a relative 2^-127 at most and the
+// second, of a value of at least 2^127 to its top 64 bits, by 2^-63 at most.
 #pragma once
 
 #include <array>
@@ -23,21 +23,21 @@ struct NarrowPowerOfTen {
 };
 
 // 10^-291 is the smallest power a double's 18 digits need (the largest double is below 10^309);
-// 10^319 is the largest the wide powers reach.
+// 10^319 reaches the numbers from about 10^-301 up.
 inline constexpr int kSmallestNarrowPower = -291;
-inline constexpr int kLargestNarrowPower = kLargestWidePowerIndex * kWidePowerStep + 15;
+inline constexpr int kLargestNarrowPower = kLargestWidePowerOfTen + 9;
 
 namespace narrow_powers_detail {
 
 inline constexpr std::size_t kCount = kLargestNarrowPower - kSmallestNarrowPower + 1;
 
 constexpr NarrowPowerOfTen Narrow(int power) {
-  const int q = (power - (power < 0 ? kWidePowerStep - 1 : 0)) / kWidePowerStep;
+  const int base = power < kLargestWidePowerOfTen ? power : kLargestWidePowerOfTen;
   std::uint64_t small = 1;
-  for (int r = power - q * kWidePowerStep; r > 0; --r) small *= 10;
-  const WidePowerOfTen& wide = WidePowerOfTenFor(q);
+  for (int r = power - base; r > 0; --r) small *= 10;
+  const WidePowerOfTen wide = WidePowerOfTenFor(base);
 
-  // The 192-bit product wide × 10^r as high × 2^64 + low, high from 2^63 up to below 2^114.
+  // The 192-bit product wide × 10^r as high × 2^64 + low, high from 2^63 up to below 2^94.
   const Uint128 low_product = Uint128{static_cast<std::uint64_t>(wide.significand)} * small;
   const Uint128 high =
       Uint128{static_cast<std::uint64_t>(wide.significand >> 64)} * small + (low_product >> 64);

@@ -1,5 +1,5 @@
 // Powers of ten 10^P, P = -350 to 310, each as its top 128 bits (cut, not rounded) and a binary
-// exponent: 10^P = significand × 2^exponent × (1 + r) with -2^-127 < r <= 0 and
+// exponent: significand × 2^exponent = 10^P × (1 + r) with -2^-127 < r <= 0 and
 // 2^127 <= significand < 2^128. They are found at compile time with exact multi-word integers:
 // 10^P itself for P >= 0, floor(2^1408 / 10^-P) for P < 0.
 #pragma once
