@@ -637,6 +637,135 @@ TEST_F(Win32WindowTest, AControlMadeAnewKeepsItsStateAndPlace) {
   EXPECT_EQ(GetFocus(), box);
 }
 
+// Reads through the window services of what the user changes: each is asked of the native
+// control at the time, not taken from the stored value.
+
+// A text read, released at once: its bytes, "" for no text.
+std::string ReadText(std::uint32_t control_id, std::int32_t number) {
+  const PropertyWord word = Services().ReadProperty(kMainWindowId, control_id, number, kWholeValue);
+  std::string text = word == 0 ? std::string() : std::string(reinterpret_cast<const char*>(word));
+  Services().ReleaseValue(reinterpret_cast<const void*>(word));
+  return text;
+}
+
+PropertyWord ReadWord(std::uint32_t control_id, std::int32_t number) {
+  return Services().ReadProperty(kMainWindowId, control_id, number, kWholeValue);
+}
+
+struct UnitRange {
+  DWORD start = 0;
+  DWORD end = 0;
+};
+
+UnitRange SelectionOf(HWND edit) {
+  UnitRange range;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&range.start),
+               reinterpret_cast<LPARAM>(&range.end));
+  return range;
+}
+
+// "1中2😀文3": UTF-16 units 1 | 中 | 2 | 😀 (a surrogate pair) | 文 | 3, GBK bytes 1 | D6 D0 | 2 |
+// ? | CE C4 | 3. Selection offsets count GBK bytes.
+constexpr const wchar_t* kMixedText = L"1\u4E2D2\U0001F600\u65873";
+constexpr std::string_view kMixedGbk =
+    "1\xD6\xD0"
+    "2?\xCE\xC4"
+    "3";
+
+struct UserSelection {
+  const char* what;
+  UnitRange units;  // selected in the box, as a user would
+  std::int32_t start;
+  std::int32_t length;
+  std::string_view selected;
+};
+
+TEST_F(Win32WindowTest, AnEditBoxsSelectionIsReadLiveInGbkBytes) {
+  HWND box = Control(kEditBox1Id);
+  SetWindowTextW(box, kMixedText);
+  ASSERT_EQ(ReadText(kEditBox1Id, kEditBoxContent), kMixedGbk);
+  const std::array<UserSelection, 6> selections = {{
+      {"a Chinese character", {1, 2}, 1, 2, "\xD6\xD0"},
+      {"everything", {0, 7}, 0, 8, kMixedGbk},
+      {"the character beyond GBK, one \"?\"", {3, 5}, 4, 1, "?"},
+      {"a caret before the last Chinese character", {5, 5}, 5, 0, ""},
+      {"across both kinds", {2, 6}, 3, 4, "2?\xCE\xC4"},
+      {"a caret at the end", {7, 7}, 8, 0, ""},
+  }};
+  for (const UserSelection& row : selections) {
+    SCOPED_TRACE(row.what);
+    SendMessageW(box, EM_SETSEL, row.units.start, static_cast<LPARAM>(row.units.end));
+    EXPECT_EQ(ReadWord(kEditBox1Id, kEditBoxSelectionStart), row.start);
+    EXPECT_EQ(ReadWord(kEditBox1Id, kEditBoxSelectionLength), row.length);
+    EXPECT_EQ(ReadText(kEditBox1Id, kEditBoxSelectedText), row.selected);
+  }
+}
+
+struct WrittenSelection {
+  const char* what;
+  std::int32_t start;
+  std::int32_t length;
+  UnitRange units;          // what the box then selects
+  std::int32_t read_start;  // and what reads give back
+  std::int32_t read_length;
+};
+
+TEST_F(Win32WindowTest, AnEditBoxsSelectionIsWrittenInGbkBytes) {
+  HWND box = Control(kEditBox2Id);
+  SetWindowTextW(box, kMixedText);
+  const std::array<WrittenSelection, 8> writes = {{
+      {"a Chinese character", 1, 2, {1, 2}, 1, 2},
+      {"half of it selects all of it", 1, 1, {1, 2}, 1, 2},
+      {"from inside it: from its end", 2, 2, {2, 3}, 3, 1},
+      {"the character beyond GBK", 4, 1, {3, 5}, 4, 1},
+      {"to the end", 5, 3, {5, 7}, 5, 3},
+      {"negative start: from the start", -1, 2, {0, 1}, 0, 1},
+      {"beyond the end: to the end", 6, 100, {6, 7}, 7, 1},
+      {"negative length: a caret at the start", 3, -2, {2, 2}, 3, 0},
+  }};
+  for (const WrittenSelection& row : writes) {
+    SCOPED_TRACE(row.what);
+    Write(kEditBox2Id, kEditBoxSelectionStart, row.start);
+    Write(kEditBox2Id, kEditBoxSelectionLength, row.length);
+    const UnitRange selected = SelectionOf(box);
+    EXPECT_EQ(selected.start, row.units.start);
+    EXPECT_EQ(selected.end, row.units.end);
+    EXPECT_EQ(ReadWord(kEditBox2Id, kEditBoxSelectionStart), row.read_start);
+    EXPECT_EQ(ReadWord(kEditBox2Id, kEditBoxSelectionLength), row.read_length);
+  }
+}
+
+TEST_F(Win32WindowTest, AComboBoxsTextAndSelectionAreReadLive) {
+  HWND list = Control(kComboBox1Id);
+  SendMessageW(list, CB_SETCURSEL, 2, 0);
+  EXPECT_EQ(ReadWord(kComboBox1Id, kComboBoxSelection), 2);
+  EXPECT_EQ(ReadText(kComboBox1Id, kComboBoxContent), "*") << "a list shows its selected item";
+  EXPECT_EQ(ReadText(kComboBox1Id, kComboBoxSelectedText), "");
+
+  Write(kComboBox1Id, kComboBoxType, 0);  // a drop-down box with an edit field
+  HWND combo = Control(kComboBox1Id);
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof(parts);
+  ASSERT_NE(GetComboBoxInfo(combo, &parts), 0);
+  HWND field = parts.hwndItem;
+  ASSERT_NE(field, nullptr);
+  SetFocus(field);
+  SendMessageW(field, EM_SETSEL, 0, -1);
+  for (const wchar_t typed : std::wstring_view(L"\u7EA6"
+                                               L"7\u5143")) {  // "约7元"
+    SendMessageW(field, WM_CHAR, typed, 1);
+  }
+  Pump();
+  EXPECT_EQ(ReadText(kComboBox1Id, kComboBoxContent),
+            "\xD4\xBC"
+            "7\xD4\xAA");
+  SendMessageW(field, EM_SETSEL, 1, 3);
+  EXPECT_EQ(ReadText(kComboBox1Id, kComboBoxSelectedText), "7\xD4\xAA");
+  SendMessageW(combo, CB_SETCURSEL, 1, 0);
+  EXPECT_EQ(ReadWord(kComboBox1Id, kComboBoxSelection), 1);
+  EXPECT_EQ(ReadText(kComboBox1Id, kComboBoxContent), "-");
+}
+
 // quorvel.exe (its Unix path in QUORVEL_EXE) holds DEFAULT_ICON as a resource in the sizes
 // of the images the window uses.
 TEST(Win32ProgramResources, DefaultIconInEachSizeOfItsImages) {
