@@ -683,7 +683,7 @@ struct UserSelection {
 TEST_F(Win32WindowTest, AnEditBoxsSelectionIsReadLiveInGbkBytes) {
   HWND box = Control(kEditBox1Id);
   SetWindowTextW(box, kMixedText);
-  ASSERT_EQ(ReadText(kEditBox1Id, kEditBoxContent), kMixedGbk);
+  EXPECT_EQ(ReadText(kEditBox1Id, kEditBoxContent), kMixedGbk);
   const std::array<UserSelection, 6> selections = {{
       {"a Chinese character", {1, 2}, 1, 2, "\xD6\xD0"},
       {"everything", {0, 7}, 0, 8, kMixedGbk},
