@@ -17,6 +17,7 @@
 #include "app/default_icon.h"
 #include "app/floating_point_environment.h"
 #include "app/main_window.h"
+#include "tests/ui/services/gbk_selection_cases.h"
 #include "ui/services/property_words.h"
 #include "ui/services/window_layer.h"
 #include "ui/services/window_services.h"
@@ -652,47 +653,24 @@ PropertyWord ReadWord(std::uint32_t control_id, std::int32_t number) {
   return Services().ReadProperty(kMainWindowId, control_id, number, kWholeValue);
 }
 
-struct UnitRange {
+// The edit box's selection in UTF-16 units.
+gbk_selection_cases::UnitRange SelectionOf(HWND edit) {
   DWORD start = 0;
   DWORD end = 0;
-};
-
-UnitRange SelectionOf(HWND edit) {
-  UnitRange range;
-  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&range.start),
-               reinterpret_cast<LPARAM>(&range.end));
-  return range;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return {start, end};
 }
 
-// "1中2😀文3": UTF-16 units 1 | 中 | 2 | 😀 (a surrogate pair) | 文 | 3, GBK bytes 1 | D6 D0 | 2 |
-// ? | CE C4 | 3. Selection offsets count GBK bytes.
-constexpr const wchar_t* kMixedText = L"1\u4E2D2\U0001F600\u65873";
-constexpr std::string_view kMixedGbk =
-    "1\xD6\xD0"
-    "2?\xCE\xC4"
-    "3";
-
-struct UserSelection {
-  const char* what;
-  UnitRange units;  // selected in the box, as a user would
-  std::int32_t start;
-  std::int32_t length;
-  std::string_view selected;
-};
+std::wstring MixedText() {
+  const std::u16string_view text = gbk_selection_cases::kMixedText;
+  return {text.begin(), text.end()};
+}
 
 TEST_F(Win32WindowTest, AnEditBoxsSelectionIsReadLiveInGbkBytes) {
   HWND box = Control(kEditBox1Id);
-  SetWindowTextW(box, kMixedText);
-  EXPECT_EQ(ReadText(kEditBox1Id, kEditBoxContent), kMixedGbk);
-  const std::array<UserSelection, 6> selections = {{
-      {"a Chinese character", {1, 2}, 1, 2, "\xD6\xD0"},
-      {"everything", {0, 7}, 0, 8, kMixedGbk},
-      {"the character beyond GBK, one \"?\"", {3, 5}, 4, 1, "?"},
-      {"a caret before the last Chinese character", {5, 5}, 5, 0, ""},
-      {"across both kinds", {2, 6}, 3, 4, "2?\xCE\xC4"},
-      {"a caret at the end", {7, 7}, 8, 0, ""},
-  }};
-  for (const UserSelection& row : selections) {
+  SetWindowTextW(box, MixedText().c_str());
+  EXPECT_EQ(ReadText(kEditBox1Id, kEditBoxContent), gbk_selection_cases::kMixedGbk);
+  for (const auto& row : gbk_selection_cases::kUserSelections) {
     SCOPED_TRACE(row.what);
     SendMessageW(box, EM_SETSEL, row.units.start, static_cast<LPARAM>(row.units.end));
     EXPECT_EQ(ReadWord(kEditBox1Id, kEditBoxSelectionStart), row.start);
@@ -701,33 +679,14 @@ TEST_F(Win32WindowTest, AnEditBoxsSelectionIsReadLiveInGbkBytes) {
   }
 }
 
-struct WrittenSelection {
-  const char* what;
-  std::int32_t start;
-  std::int32_t length;
-  UnitRange units;          // what the box then selects
-  std::int32_t read_start;  // and what reads give back
-  std::int32_t read_length;
-};
-
 TEST_F(Win32WindowTest, AnEditBoxsSelectionIsWrittenInGbkBytes) {
   HWND box = Control(kEditBox2Id);
-  SetWindowTextW(box, kMixedText);
-  const std::array<WrittenSelection, 8> writes = {{
-      {"a Chinese character", 1, 2, {1, 2}, 1, 2},
-      {"half of it selects all of it", 1, 1, {1, 2}, 1, 2},
-      {"from inside it: from its end", 2, 2, {2, 3}, 3, 1},
-      {"the character beyond GBK", 4, 1, {3, 5}, 4, 1},
-      {"to the end", 5, 3, {5, 7}, 5, 3},
-      {"negative start: from the start", -1, 2, {0, 1}, 0, 1},
-      {"beyond the end: to the end", 6, 100, {6, 7}, 7, 1},
-      {"negative length: a caret at the start", 3, -2, {2, 2}, 3, 0},
-  }};
-  for (const WrittenSelection& row : writes) {
+  SetWindowTextW(box, MixedText().c_str());
+  for (const auto& row : gbk_selection_cases::kWrittenSelections) {
     SCOPED_TRACE(row.what);
     Write(kEditBox2Id, kEditBoxSelectionStart, row.start);
     Write(kEditBox2Id, kEditBoxSelectionLength, row.length);
-    const UnitRange selected = SelectionOf(box);
+    const gbk_selection_cases::UnitRange selected = SelectionOf(box);
     EXPECT_EQ(selected.start, row.units.start);
     EXPECT_EQ(selected.end, row.units.end);
     EXPECT_EQ(ReadWord(kEditBox2Id, kEditBoxSelectionStart), row.read_start);
