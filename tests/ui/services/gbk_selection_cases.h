@@ -26,10 +26,10 @@ struct UnitRange {
 // The user selects `units` in the box; reads of selection start, length and selected text give
 // the rest.
 struct UserSelection {
-  const char* what;
+  const char* what = "";
   UnitRange units;
-  std::int32_t start;
-  std::int32_t length;
+  std::int32_t start = 0;
+  std::int32_t length = 0;
   std::string_view selected;
 };
 
@@ -45,12 +45,12 @@ inline constexpr std::array<UserSelection, 6> kUserSelections = {{
 // The program writes selection start, then length; the box then selects `units` and reads
 // give `read_start` and `read_length` back.
 struct WrittenSelection {
-  const char* what;
-  std::int32_t start;
-  std::int32_t length;
+  const char* what = "";
+  std::int32_t start = 0;
+  std::int32_t length = 0;
   UnitRange units;
-  std::int32_t read_start;
-  std::int32_t read_length;
+  std::int32_t read_start = 0;
+  std::int32_t read_length = 0;
 };
 
 inline constexpr std::array<WrittenSelection, 8> kWrittenSelections = {{
