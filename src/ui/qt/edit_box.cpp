@@ -7,6 +7,7 @@
 #include "ui/qt/edit_box_widget.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/text.h"
+#include "ui/services/gbk_offsets.h"
 #include "ui/services/property_numbers.h"
 
 namespace quorvel {
@@ -18,15 +19,11 @@ constexpr int kPlatformTextLimit = 32767;
 // Text positions count GBK bytes, as the system's texts do.
 int GbkLength(const QString& text) { return static_cast<int>(ToGbk(text).size()); }
 
-int IndexOfGbkOffset(const QString& text, int offset) {
-  int bytes = 0;
-  int index = 0;
-  while (index < text.size() && bytes < offset) {
-    const int width = text.at(index).isHighSurrogate() && index + 1 < text.size() ? 2 : 1;
-    bytes += GbkLength(text.mid(index, width));
-    index += width;
-  }
-  return index;
+// Selects `length` GBK bytes from byte `start` (see Utf16RangeOfGbkBytes).
+void SelectGbkBytes(EditBoxWidget& box, std::int32_t start, std::int32_t length) {
+  const QString text = box.text();
+  const Utf16Range range = Utf16RangeOfGbkBytes(text.toStdU16String(), ToGbk(text), start, length);
+  box.setSelection(static_cast<int>(range.start), static_cast<int>(range.end - range.start));
 }
 
 QWidget* Make(const LoadedControl& control, QWidget* window, const ClickReport& /*click*/) {
@@ -85,14 +82,10 @@ void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
       break;
     }
     case kEditBoxSelectionStart:
-    case kEditBoxSelectionLength: {
-      const QString text = box->text();
-      const int start = IndexOfGbkOffset(text, control.Integer(kEditBoxSelectionStart));
-      const int end = IndexOfGbkOffset(
-          text, control.Integer(kEditBoxSelectionStart) + control.Integer(kEditBoxSelectionLength));
-      box->setSelection(start, std::max(0, end - start));
+    case kEditBoxSelectionLength:
+      SelectGbkBytes(*box, control.Integer(kEditBoxSelectionStart),
+                     control.Integer(kEditBoxSelectionLength));
       break;
-    }
     case kEditBoxSelectedText:
       box->insert(FromGbk(control.Text(number)));
       break;

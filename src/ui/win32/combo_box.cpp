@@ -6,6 +6,7 @@
 
 #include "ui/win32/appearance.h"
 #include "ui/win32/controls.h"
+#include "ui/win32/edit_box.h"
 #include "ui/win32/wide_text.h"
 
 namespace quorvel {
@@ -29,6 +30,27 @@ HWND EditField(HWND box) {
   COMBOBOXINFO parts{};
   parts.cbSize = sizeof(parts);
   return GetComboBoxInfo(box, &parts) != 0 ? parts.hwndItem : nullptr;
+}
+
+std::wstring ItemText(HWND box, WPARAM index) {
+  std::wstring text(
+      static_cast<std::size_t>(std::max<LRESULT>(0, SendMessageW(box, CB_GETLBTEXTLEN, index, 0))) +
+          1,
+      L'\0');
+  SendMessageW(box, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+  text.resize(std::wcslen(text.c_str()));
+  return text;
+}
+
+// What the closed box shows: the typed text of an editable box, the selected item's text of a
+// drop-down list (none without a selection).
+std::wstring ShownText(HWND box) {
+  if (Editable(box)) {
+    HWND field = EditField(box);
+    return WindowText(field != nullptr ? field : box);
+  }
+  const LRESULT selection = SendMessageW(box, CB_GETCURSEL, 0, 0);
+  return selection == CB_ERR ? std::wstring() : ItemText(box, static_cast<WPARAM>(selection));
 }
 
 void SetListLineHeight(HWND box, const LoadedControl& control) {
@@ -72,7 +94,9 @@ void ApplyItems(HWND box, const LoadedControl& control) {
 }  // namespace
 
 DWORD ComboBoxStyle(const LoadedControl& control) {
-  return control.Integer(kComboBoxType) == kDropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN;
+  // Without CBS_AUTOHSCROLL the edit field takes no more text than its width shows.
+  return control.Integer(kComboBoxType) == kDropDownList ? CBS_DROPDOWNLIST
+                                                         : CBS_DROPDOWN | CBS_AUTOHSCROLL;
 }
 
 void ApplyComboBoxProperty(NativeWindow& window, NativeControl& box, const LoadedControl& control,
@@ -115,6 +139,21 @@ void ApplyComboBoxProperty(NativeWindow& window, NativeControl& box, const Loade
   }
 }
 
+std::optional<PropertyValue> ReadComboBoxProperty(HWND box, std::int32_t number) {
+  switch (number) {
+    case kComboBoxSelection:
+      return static_cast<std::int32_t>(SendMessageW(box, CB_GETCURSEL, 0, 0));
+    case kComboBoxContent:
+      return WideToGbk(ShownText(box));
+    case kComboBoxSelectedText: {
+      HWND field = Editable(box) ? EditField(box) : nullptr;
+      return field != nullptr ? WideToGbk(ReadEditSelection(field).Selected()) : std::string();
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
 void DrawComboItem(const DRAWITEMSTRUCT& item, const ControlColours& colours) {
   const bool own_colours = colours.brush != nullptr;
   HBRUSH background = own_colours ? colours.brush : GetSysColorBrush(COLOR_WINDOW);
@@ -126,12 +165,7 @@ void DrawComboItem(const DRAWITEMSTRUCT& item, const ControlColours& colours) {
   const bool disabled = (item.itemState & ODS_DISABLED) != 0;
   FillRect(item.hDC, &item.rcItem, selected ? GetSysColorBrush(COLOR_HIGHLIGHT) : background);
   if (item.itemID != static_cast<UINT>(-1)) {
-    std::wstring text(static_cast<std::size_t>(std::max<LRESULT>(
-                          0, SendMessageW(item.hwndItem, CB_GETLBTEXTLEN, item.itemID, 0))) +
-                          1,
-                      L'\0');
-    SendMessageW(item.hwndItem, CB_GETLBTEXT, item.itemID, reinterpret_cast<LPARAM>(text.data()));
-    text.resize(std::wcslen(text.c_str()));
+    const std::wstring text = ItemText(item.hwndItem, item.itemID);
     COLORREF colour = own_colours ? colours.text : GetSysColor(COLOR_WINDOWTEXT);
     if (selected) colour = GetSysColor(COLOR_HIGHLIGHTTEXT);
     if (disabled) colour = GetSysColor(COLOR_GRAYTEXT);

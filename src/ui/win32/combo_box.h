@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "ui/services/platform_binding.h"
 #include "ui/win32/native_window.h"
@@ -16,12 +17,16 @@ namespace quorvel {
 inline constexpr DWORD kComboBoxMadeOnlyStyles = CBS_SIMPLE | CBS_DROPDOWN | CBS_DROPDOWNLIST;
 
 // The combo box style of a box made from its stored properties: type 2 a drop-down list, every
-// other type a drop-down box with an edit field.
+// other type a drop-down box with an edit field that scrolls sideways as text is typed.
 DWORD ComboBoxStyle(const LoadedControl& control);
 
 // Makes one of the box's own properties (8 and above) take effect.
 void ApplyComboBoxProperty(NativeWindow& window, NativeControl& box, const LoadedControl& control,
                            std::int32_t number);
+
+// The value of one of the box's own properties that lives in the box (its selection, its text
+// and the selected part of a typed text), or nothing to use the stored one.
+std::optional<PropertyValue> ReadComboBoxProperty(HWND box, std::int32_t number);
 
 // Draws one line of a combo box's list, or its closed box, in the box's colours.
 void DrawComboItem(const DRAWITEMSTRUCT& item, const ControlColours& colours);

@@ -322,13 +322,14 @@ std::optional<PropertyValue> ReadNativeProperty(NativeWindow& window, const Load
                                                 std::int32_t number) {
   const NativeControl* native = window.Control(control.id());
   if (native == nullptr || native->handle == nullptr) return std::nullopt;
-  if (control.kind() == ControlKind::kEditBox && number == kEditBoxContent) {
-    return WideToGbk(WindowText(native->handle));
+  switch (control.kind()) {
+    case ControlKind::kEditBox:
+      return ReadEditBoxProperty(native->handle, number);
+    case ControlKind::kComboBox:
+      return ReadComboBoxProperty(native->handle, number);
+    default:
+      return std::nullopt;
   }
-  if (control.kind() == ControlKind::kComboBox && number == kComboBoxSelection) {
-    return static_cast<std::int32_t>(SendMessageW(native->handle, CB_GETCURSEL, 0, 0));
-  }
-  return std::nullopt;
 }
 
 }  // namespace quorvel

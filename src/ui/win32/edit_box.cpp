@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ui/services/gbk_offsets.h"
 #include "ui/win32/appearance.h"
 #include "ui/win32/controls.h"
 #include "ui/win32/wide_text.h"
@@ -37,7 +38,26 @@ void ApplyBorder(HWND box, bool sunken) {
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
+// Selects `length` GBK bytes from byte `start` (see Utf16RangeOfGbkBytes).
+void SelectGbkBytes(HWND box, std::int32_t start, std::int32_t length) {
+  const std::wstring text = WindowText(box);
+  const Utf16Range range = Utf16RangeOfGbkBytes(std::u16string(text.begin(), text.end()),
+                                                WideToGbk(text), start, length);
+  SendMessageW(box, EM_SETSEL, range.start, static_cast<LPARAM>(range.end));
+}
+
 }  // namespace
+
+EditSelection ReadEditSelection(HWND edit) {
+  EditSelection selection;
+  selection.text = WindowText(edit);
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  selection.start = std::min<std::size_t>(start, selection.text.size());
+  selection.end = std::clamp<std::size_t>(end, selection.start, selection.text.size());
+  return selection;
+}
 
 DWORD EditBoxStyle(const LoadedControl& control) {
   DWORD style = ES_AUTOHSCROLL |
@@ -82,12 +102,10 @@ void ApplyEditBoxProperty(NativeWindow& window, NativeControl& box, const Loaded
       if (control.Integer(kEditBoxInputMode) == kPassword) ApplyInputMode(handle, control);
       break;
     case kEditBoxSelectionStart:
-    case kEditBoxSelectionLength: {
-      const std::int32_t start = control.Integer(kEditBoxSelectionStart);
-      SendMessageW(handle, EM_SETSEL, static_cast<WPARAM>(start),
-                   static_cast<LPARAM>(start) + control.Integer(kEditBoxSelectionLength));
+    case kEditBoxSelectionLength:
+      SelectGbkBytes(handle, control.Integer(kEditBoxSelectionStart),
+                     control.Integer(kEditBoxSelectionLength));
       break;
-    }
     case kEditBoxSelectedText:
       // Replaces the selection, as typing would; undo takes it back.
       SendMessageW(handle, EM_REPLACESEL, TRUE,
@@ -95,6 +113,25 @@ void ApplyEditBoxProperty(NativeWindow& window, NativeControl& box, const Loaded
       break;
     default:
       break;
+  }
+}
+
+// Positions count GBK bytes, as the system's texts do: the GBK form of the text before the
+// selection and of the selection.
+std::optional<PropertyValue> ReadEditBoxProperty(HWND box, std::int32_t number) {
+  switch (number) {
+    case kEditBoxContent:
+      return WideToGbk(WindowText(box));
+    case kEditBoxSelectionStart: {
+      const EditSelection selection = ReadEditSelection(box);
+      return static_cast<std::int32_t>(WideToGbk(selection.Before()).size());
+    }
+    case kEditBoxSelectionLength:
+      return static_cast<std::int32_t>(WideToGbk(ReadEditSelection(box).Selected()).size());
+    case kEditBoxSelectedText:
+      return WideToGbk(ReadEditSelection(box).Selected());
+    default:
+      return std::nullopt;
   }
 }
 

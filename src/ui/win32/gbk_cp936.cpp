@@ -9,6 +9,7 @@
 
 #include "ui/services/gbk.h"
 #include "ui/services/gbk_character_length.h"
+#include "ui/win32/wide_text.h"
 
 namespace quorvel {
 namespace {
@@ -34,21 +35,6 @@ std::int32_t DecodeUtf8(std::string_view sequence) {
   return static_cast<std::int32_t>(code_point);
 }
 
-// A Basic Multilingual Plane character in GBK, or "?" when code page 936 has no exact form
-// (no best-fit look-alikes).
-void AppendGbk(wchar_t character, std::string& gbk) {
-  std::array<char, 4> bytes{};
-  BOOL used_default = FALSE;
-  const int count =
-      WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, &character, 1, bytes.data(),
-                          static_cast<int>(bytes.size()), "?", &used_default);
-  if (count <= 0 || used_default) {
-    gbk += '?';
-  } else {
-    gbk.append(bytes.data(), static_cast<std::size_t>(count));
-  }
-}
-
 void AppendUtf8(std::uint32_t code_point, std::string& utf8) {
   if (code_point < 0x80) {
     utf8 += static_cast<char>(code_point);
@@ -72,10 +58,8 @@ std::string Utf8ToGbk(std::string_view utf8) {
     const std::int32_t code_point = DecodeUtf8(utf8.substr(0, length));
     if (code_point < 0 || code_point > 0xFFFF) {
       gbk += '?';  // malformed, or beyond the plane code page 936 covers
-    } else if (code_point < 0x80) {
-      gbk += static_cast<char>(code_point);
     } else {
-      AppendGbk(static_cast<wchar_t>(code_point), gbk);
+      AppendGbkCharacter(static_cast<wchar_t>(code_point), gbk);
     }
     utf8.remove_prefix(length);
   }

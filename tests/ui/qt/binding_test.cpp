@@ -15,12 +15,15 @@
 #include <cerrno>
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/run_time_error.h"
 #include "runtime/value_memory.h"
 #include "tests/runtime/run_time_error_status.h"
 #include "tests/ui/qt/qt_test_support.h"
+#include "tests/ui/services/gbk_selection_cases.h"
 #include "tests/ui/services/test_description.h"
 #include "ui/qt/edit_box.h"
 #include "ui/qt/error_box.h"
@@ -146,6 +149,52 @@ TEST_F(QtBindingTest, LabelShowsAmpersandAsItIs) {
 
 // "宋体" stands in with a Song (Ming) face, which scripts/setup.sh installs; the default GUI
 // font is chosen on its own.
+// The same selections as the Win32 binding's: offsets count GBK bytes, both ways.
+class QtEditBoxSelectionTest : public QtBindingTest {
+ protected:
+  void SetUp() override {
+    Load();
+    box_ = static_cast<QLineEdit*>(Control(kFirstEditId));
+    const std::u16string_view text = gbk_selection_cases::kMixedText;
+    box_->setText(QString::fromStdU16String(std::u16string(text)));
+  }
+
+  static PropertyWord Read(std::int32_t number) {
+    return Services().ReadProperty(kTestWindowId, kFirstEditId, number, kWholeValue);
+  }
+
+  QLineEdit* box_ = nullptr;
+};
+
+TEST_F(QtEditBoxSelectionTest, ReadsCountGbkBytes) {
+  for (const auto& row : gbk_selection_cases::kUserSelections) {
+    SCOPED_TRACE(row.what);
+    box_->setSelection(static_cast<int>(row.units.start),
+                       static_cast<int>(row.units.end - row.units.start));
+    EXPECT_EQ(Read(kEditBoxSelectionStart), row.start);
+    EXPECT_EQ(Read(kEditBoxSelectionLength), row.length);
+    const PropertyWord selected = Read(kEditBoxSelectedText);
+    EXPECT_EQ(selected == 0 ? std::string_view() : reinterpret_cast<const char*>(selected),
+              row.selected);
+    Services().ReleaseValue(reinterpret_cast<const void*>(selected));
+  }
+}
+
+TEST_F(QtEditBoxSelectionTest, WritesCountGbkBytes) {
+  for (const auto& row : gbk_selection_cases::kWrittenSelections) {
+    SCOPED_TRACE(row.what);
+    Services().WriteProperty(kTestWindowId, kFirstEditId, kEditBoxSelectionStart, kWholeValue,
+                             row.start, 0);
+    Services().WriteProperty(kTestWindowId, kFirstEditId, kEditBoxSelectionLength, kWholeValue,
+                             row.length, 0);
+    const int start = box_->hasSelectedText() ? box_->selectionStart() : box_->cursorPosition();
+    EXPECT_EQ(start, static_cast<int>(row.units.start));
+    EXPECT_EQ(start + box_->selectedText().size(), static_cast<int>(row.units.end));
+    EXPECT_EQ(Read(kEditBoxSelectionStart), row.read_start);
+    EXPECT_EQ(Read(kEditBoxSelectionLength), row.read_length);
+  }
+}
+
 TEST(QtFonts, SongFaceStandsInWithAnInstalledSongFace) {
   const QStringList song_faces = {QStringLiteral("AR PL SungtiL GB"),
                                   QStringLiteral("AR PL UMing CN"),

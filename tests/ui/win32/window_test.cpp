@@ -17,6 +17,7 @@
 #include "app/default_icon.h"
 #include "app/floating_point_environment.h"
 #include "app/main_window.h"
+#include "tests/ui/services/gbk_selection_cases.h"
 #include "ui/services/property_words.h"
 #include "ui/services/window_layer.h"
 #include "ui/services/window_services.h"
@@ -635,6 +636,93 @@ TEST_F(Win32WindowTest, AControlMadeAnewKeepsItsStateAndPlace) {
   EXPECT_EQ(GetFocus(), Control(kEditBox2Id));
   PressKey(VK_TAB, /*shift=*/true);
   EXPECT_EQ(GetFocus(), box);
+}
+
+// Reads through the window services of what the user changes: each is asked of the native
+// control at the time, not taken from the stored value.
+
+// A text read, released at once: its bytes, "" for no text.
+std::string ReadText(std::uint32_t control_id, std::int32_t number) {
+  const PropertyWord word = Services().ReadProperty(kMainWindowId, control_id, number, kWholeValue);
+  std::string text = word == 0 ? std::string() : std::string(reinterpret_cast<const char*>(word));
+  Services().ReleaseValue(reinterpret_cast<const void*>(word));
+  return text;
+}
+
+PropertyWord ReadWord(std::uint32_t control_id, std::int32_t number) {
+  return Services().ReadProperty(kMainWindowId, control_id, number, kWholeValue);
+}
+
+// The edit box's selection in UTF-16 units.
+gbk_selection_cases::UnitRange SelectionOf(HWND edit) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return {start, end};
+}
+
+std::wstring MixedText() {
+  const std::u16string_view text = gbk_selection_cases::kMixedText;
+  return {text.begin(), text.end()};
+}
+
+TEST_F(Win32WindowTest, AnEditBoxsSelectionIsReadLiveInGbkBytes) {
+  HWND box = Control(kEditBox1Id);
+  SetWindowTextW(box, MixedText().c_str());
+  EXPECT_EQ(ReadText(kEditBox1Id, kEditBoxContent), gbk_selection_cases::kMixedGbk);
+  for (const auto& row : gbk_selection_cases::kUserSelections) {
+    SCOPED_TRACE(row.what);
+    SendMessageW(box, EM_SETSEL, row.units.start, static_cast<LPARAM>(row.units.end));
+    EXPECT_EQ(ReadWord(kEditBox1Id, kEditBoxSelectionStart), row.start);
+    EXPECT_EQ(ReadWord(kEditBox1Id, kEditBoxSelectionLength), row.length);
+    EXPECT_EQ(ReadText(kEditBox1Id, kEditBoxSelectedText), row.selected);
+  }
+}
+
+TEST_F(Win32WindowTest, AnEditBoxsSelectionIsWrittenInGbkBytes) {
+  HWND box = Control(kEditBox2Id);
+  SetWindowTextW(box, MixedText().c_str());
+  for (const auto& row : gbk_selection_cases::kWrittenSelections) {
+    SCOPED_TRACE(row.what);
+    Write(kEditBox2Id, kEditBoxSelectionStart, row.start);
+    Write(kEditBox2Id, kEditBoxSelectionLength, row.length);
+    const gbk_selection_cases::UnitRange selected = SelectionOf(box);
+    EXPECT_EQ(selected.start, row.units.start);
+    EXPECT_EQ(selected.end, row.units.end);
+    EXPECT_EQ(ReadWord(kEditBox2Id, kEditBoxSelectionStart), row.read_start);
+    EXPECT_EQ(ReadWord(kEditBox2Id, kEditBoxSelectionLength), row.read_length);
+  }
+}
+
+TEST_F(Win32WindowTest, AComboBoxsTextAndSelectionAreReadLive) {
+  HWND list = Control(kComboBox1Id);
+  SendMessageW(list, CB_SETCURSEL, 2, 0);
+  EXPECT_EQ(ReadWord(kComboBox1Id, kComboBoxSelection), 2);
+  EXPECT_EQ(ReadText(kComboBox1Id, kComboBoxContent), "*") << "a list shows its selected item";
+  EXPECT_EQ(ReadText(kComboBox1Id, kComboBoxSelectedText), "");
+
+  Write(kComboBox1Id, kComboBoxType, 0);  // a drop-down box with an edit field
+  HWND combo = Control(kComboBox1Id);
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof(parts);
+  ASSERT_NE(GetComboBoxInfo(combo, &parts), 0);
+  HWND field = parts.hwndItem;
+  ASSERT_NE(field, nullptr);
+  SetFocus(field);
+  SendMessageW(field, EM_SETSEL, 0, -1);
+  for (const wchar_t typed : std::wstring_view(L"\u7EA6"
+                                               L"7\u5143")) {  // "约7元"
+    SendMessageW(field, WM_CHAR, typed, 1);
+  }
+  Pump();
+  EXPECT_EQ(ReadText(kComboBox1Id, kComboBoxContent),
+            "\xD4\xBC"
+            "7\xD4\xAA");
+  SendMessageW(field, EM_SETSEL, 1, 3);
+  EXPECT_EQ(ReadText(kComboBox1Id, kComboBoxSelectedText), "7\xD4\xAA");
+  SendMessageW(combo, CB_SETCURSEL, 1, 0);
+  EXPECT_EQ(ReadWord(kComboBox1Id, kComboBoxSelection), 1);
+  EXPECT_EQ(ReadText(kComboBox1Id, kComboBoxContent), "-");
 }
 
 // quorvel.exe (its Unix path in QUORVEL_EXE) holds DEFAULT_ICON as a resource in the sizes
