@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -78,15 +79,19 @@ TEST(ScanDecimalTest, FormsTheSameIntegerAndPowerAsTheDigitCollectingScan) {
 // exponent now and then.
 TEST(ScanDecimalTest, AgreesWithTheDigitCollectingScanOnRandomTexts) {
   std::mt19937_64 random(31);
+  // A count below `bound`, as a size on every target (size_t is 32 bits wide on some).
+  const auto below = [&random](std::uint64_t bound) {
+    return static_cast<std::size_t>(random() % bound);
+  };
   for (int i = 0; i < 100000; ++i) {
-    std::string text = random() % 3 == 0 ? "-" : "";
-    text.append(random() % 4 == 0 ? random() % 6 : 0, '0');
-    for (int digits = 1 + static_cast<int>(random() % 40); digits > 0; --digits) {
-      text += static_cast<char>('0' + random() % 10);
+    std::string text = below(3) == 0 ? "-" : "";
+    text.append(below(4) == 0 ? below(6) : 0, '0');
+    for (std::size_t digits = 1 + below(40); digits > 0; --digits) {
+      text += static_cast<char>('0' + below(10));
     }
-    text.append(random() % 4 == 0 ? random() % 8 : 0, '0');
-    if (random() % 2 == 0) text.insert(text.size() - random() % (text.size() + 1) % 30, ".");
-    if (random() % 2 == 0) text += "e" + std::to_string(static_cast<int>(random() % 800) - 400);
+    text.append(below(4) == 0 ? below(8) : 0, '0');
+    if (below(2) == 0) text.insert(text.size() - below(text.size() + 1) % 30, ".");
+    if (below(2) == 0) text += "e" + std::to_string(static_cast<int>(below(800)) - 400);
     ExpectSameNumber(text);
   }
 }
