@@ -226,6 +226,20 @@ e2e_window_geometry() {
     e2e_fail "cannot read the geometry from xwininfo: $info"
 }
 
+# Centres of MainWindow's controls (left + width / 2, top + height / 2), in pixels from the
+# window's client corner: the Qt window has no frame without a window manager, and Wine draws
+# its frame outside the X window.
+# shellcheck disable=SC2034 # read by the scripts that source this file
+E2E_FIRST_X=$((32 + 80 / 2)) E2E_FIRST_Y=$((48 + 32 / 2))
+E2E_SECOND_X=$((184 + 80 / 2)) E2E_SECOND_Y=$((49 + 31 / 2))
+E2E_RESULT_X=$((32 + 120 / 2)) E2E_RESULT_Y=$((120 + 28 / 2))
+E2E_BUTTON_X=$((186 + 80 / 2)) E2E_BUTTON_Y=$((120 + 32 / 2))
+
+# e2e_click_at X Y: moves the mouse pointer to X, Y of the window and clicks the left button.
+e2e_click_at() {
+  xdotool mousemove --window "$E2E_WINDOW" "$1" "$2" click 1 || e2e_fail "xdotool could not click"
+}
+
 # Input needs no pause after it: the server queues the keys and clicks in order and the
 # program handles them in that order, before anything that is sent later (a copy, Esc).
 

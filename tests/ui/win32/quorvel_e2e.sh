@@ -19,17 +19,6 @@ e2e_begin "$launcher" "$4"
 # Wine's helper processes of this display end before the display goes.
 trap 'e2e_cleanup; WINEPREFIX=$prefix wineserver -w || true; rm -rf "$launcher_dir"' EXIT
 
-# Control rectangles inside the client area, which is the X window (Wine draws the frame
-# itself, outside it, when there is no window manager).
-button_x=$((186 + 80 / 2)) button_y=$((120 + 32 / 2))
-first_x=$((32 + 80 / 2)) first_y=$((48 + 32 / 2))
-second_x=$((184 + 80 / 2)) second_y=$((49 + 31 / 2))
-result_x=$((32 + 120 / 2)) result_y=$((120 + 28 / 2))
-
-click_at() {
-  xdotool mousemove --window "$E2E_WINDOW" "$1" "$2" click 1 || e2e_fail "xdotool could not click"
-}
-
 # Windows' edit boxes have no Ctrl+A: the text is selected with Home, Shift+End.
 select_box_text() {
   e2e_key Home shift+End
@@ -38,12 +27,12 @@ select_box_text() {
 # read_box X Y: copies the text of the edit box at X, Y into E2E_COPIED through the clipboard
 # (selected as select_box_text does); returns 1 when the box copied nothing.
 read_box() {
-  click_at "$1" "$2"
+  e2e_click_at "$1" "$2"
   e2e_try_copy Home shift+End ctrl+c
 }
 
 read_result() {
-  read_box "$result_x" "$result_y" || e2e_fail "nothing was copied from the result box"
+  read_box "$E2E_RESULT_X" "$E2E_RESULT_Y" || e2e_fail "nothing was copied from the result box"
 }
 
 # paste_into X Y TEXT: pastes TEXT over the whole text of the edit box at X, Y. Wine takes
@@ -52,7 +41,7 @@ read_result() {
 paste_into() {
   local attempt
   for attempt in 1 2 3 4 5; do
-    click_at "$1" "$2"
+    e2e_click_at "$1" "$2"
     select_box_text
     e2e_paste "$3"
     if read_box "$1" "$2" && [[ "$E2E_COPIED" == "$3" ]]; then
@@ -79,15 +68,15 @@ read_result
 e2e_expect_eq "$E2E_COPIED" "kept" "the result box after Enter"
 e2e_key Tab Tab             # result -> button -> operator list
 e2e_key Down Down Down      # "+" -> "-" -> "*" -> "/"
-click_at "$button_x" "$button_y"
+e2e_click_at "$E2E_BUTTON_X" "$E2E_BUTTON_Y"
 read_result
 e2e_expect_eq "$E2E_COPIED" "0.6666666666667" "2 / 3"
 e2e_expect_running "after the first calculation"
 
 # Full-width digits and point, pasted into each box over its selected old text.
-paste_into "$first_x" "$first_y" "１２．５"
-paste_into "$second_x" "$second_y" "０．５"
-click_at "$button_x" "$button_y"
+paste_into "$E2E_FIRST_X" "$E2E_FIRST_Y" "１２．５"
+paste_into "$E2E_SECOND_X" "$E2E_SECOND_Y" "０．５"
+e2e_click_at "$E2E_BUTTON_X" "$E2E_BUTTON_Y"
 read_result
 e2e_expect_eq "$E2E_COPIED" "25" "１２．５ / ０．５"
 
