@@ -132,8 +132,9 @@ void DropDownBox::showPopup() {
       lines_->SetSpacing(spacing_);
       setItemDelegate(lines_);
     }
-    view()->parentWidget()->setFont(font());  // the list's popup frame
-    view()->setFont(font());
+    // The list's popup frame, a window of its own, takes no font from the box; the list in it
+    // takes the frame's.
+    view()->parentWidget()->setFont(font());
   });
   QComboBox::showPopup();
 }
