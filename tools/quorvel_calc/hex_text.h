@@ -41,6 +41,12 @@ bool ReadWordField(std::string_view field, std::size_t column, std::uint64_t& wo
 // The lowercase hex spelling of `bytes`, two digits a byte, as a parse line gives a text.
 std::string HexOfBytes(std::string_view bytes);
 
+// Decodes a parse line's hex (two digits a byte, either case) into the text's bytes at `text`,
+// which has room for hex.size() / 2. False, leaving `text` undefined, when the count of digits is
+// odd, a character is not a hex digit or a byte is NUL: the caller's careful reading then finds
+// and reports the fault.
+bool DecodeHexText(std::string_view hex, char* text);
+
 // Writes the 16 lowercase hex digits of `word`, most significant first, to `out`.
 void WriteHexWord(std::uint64_t word, char* out);
 

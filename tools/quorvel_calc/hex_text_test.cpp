@@ -38,6 +38,39 @@ TEST(HexTextTest, ReadWordFieldChecksEveryByteAtEveryPosition) {
   }
 }
 
+// A parse line's hex decoded: accepted exactly when the count of digits is even, every character
+// is a hex digit and no byte is NUL, with the bytes in their order. Every byte value is put at
+// every position of lines whose lengths take each way through the decoder: one to three pairs,
+// one or two eight-digit blocks, sixteen-digit blocks with and without an overlapping last one.
+TEST(HexTextTest, DecodeHexTextChecksEveryByteAtEveryPosition) {
+  const std::string digits = "0123456789abcdefABCDEF";
+  for (std::size_t length = 1; length <= 42; ++length) {
+    std::string base;
+    for (std::size_t i = 0; i < length; ++i) base += digits[(7 * i + 3) % digits.size()];
+    for (std::size_t position = 0; position < length; ++position) {
+      for (int byte = 0; byte < 256; ++byte) {
+        std::string hex = base;
+        hex[position] = static_cast<char>(byte);
+        std::string expected;  // the bytes, when the line is to be accepted
+        bool accept = length % 2 == 0;
+        for (std::size_t i = 0; accept && i < length; i += 2) {
+          const int high = HexDigitValue(hex[i]);
+          const int low = HexDigitValue(hex[i + 1]);
+          accept = high >= 0 && low >= 0 && (high | low) != 0;
+          expected += static_cast<char>((high << 4) | low);
+        }
+        std::string text(length / 2 + 8, '#');
+        ASSERT_EQ(DecodeHexText(hex, text.data()), accept)
+            << "length " << length << ", byte " << byte << " at " << position;
+        if (accept) {
+          ASSERT_EQ(text.substr(0, length / 2), expected) << hex;
+          ASSERT_EQ(text.substr(length / 2), std::string(8, '#')) << "wrote past the text";
+        }
+      }
+    }
+  }
+}
+
 // Random words written and read back, in both cases.
 TEST(HexTextTest, WordsRoundTrip) {
   std::mt19937_64 random(5);

@@ -93,10 +93,27 @@ bool ParseLineReader::Finish(AnswerSpace answer, std::size_t& length, std::strin
     text_[buffered_] = '\0';
     number = TextToNumber(text_.data());
   }
-  WriteHexWord(std::bit_cast<std::uint64_t>(number), answer.data());
-  length = kWordHexDigits;
+  WriteAnswer(number, answer, length);
   Reset();
   return true;
+}
+
+// A whole line whose text is short enough to convert whole, the usual case: decoded a word at a
+// time, with nothing to keep between pieces. A line this cannot take, because it is too long or
+// has a fault somewhere, goes through Take and Finish, which find and report the fault.
+bool ParseLineReader::AnswerWhole(std::string_view hex, AnswerSpace answer, std::size_t& length,
+                                  std::string& reason) {
+  if (hex.size() <= 2 * kDirectTextLength && DecodeHexText(hex, text_.data())) {
+    text_[hex.size() / 2] = '\0';
+    WriteAnswer(TextToNumber(text_.data()), answer, length);
+    return true;
+  }
+  return LineReader::AnswerWhole(hex, answer, length, reason);
+}
+
+void ParseLineReader::WriteAnswer(double number, AnswerSpace answer, std::size_t& length) {
+  WriteHexWord(std::bit_cast<std::uint64_t>(number), answer.data());
+  length = kWordHexDigits;
 }
 
 void ParseLineReader::Reset() {

@@ -27,8 +27,11 @@ class ParseLineReader final : public LineReader {
 
   bool Take(std::string_view hex, std::string& reason) override;
   bool Finish(AnswerSpace answer, std::size_t& length, std::string& reason) override;
+  bool AnswerWhole(std::string_view hex, AnswerSpace answer, std::size_t& length,
+                   std::string& reason) override;
 
  private:
+  void WriteAnswer(double number, AnswerSpace answer, std::size_t& length);
   bool TakePair(char high, char low, std::uint64_t column, std::string& reason);
   bool RejectDigit(char digit, std::uint64_t column, std::string& reason);
   bool Reject(std::string text, std::string& reason);
