@@ -17,7 +17,8 @@ namespace {
 constexpr std::uint64_t kEveryByte = 0x0101010101010101;
 constexpr std::uint64_t kTopBits = 0x80 * kEveryByte;
 
-// `word` read as little-endian memory holds it: the first byte in memory is the lowest byte.
+// `word` as little-endian memory holds it, the first byte in memory the lowest: its bytes
+// reversed on a big-endian host.
 std::uint64_t LittleEndian(std::uint64_t word) {
   if constexpr (std::endian::native == std::endian::big) {
     std::uint64_t reversed = 0;
