@@ -1,8 +1,8 @@
 #include "app/floating_point_environment.h"
 
 #include <cfenv>
-#include <cstdint>
 
+#include "numeric/sse_control.h"
 #include "numeric/x87_control_word.h"
 
 namespace quorvel {
@@ -13,11 +13,9 @@ void ResetFloatingPointEnvironment() {
   // first.
   x87::ClearExceptions();
   x87::WriteControlWord(x87::kInitialControlWord);
-#if defined(__SSE__)
-  // MXCSR 0x1F80: all exceptions masked, round to nearest, flags clear, no flush to zero.
-  const std::uint32_t sse_control = 0x1F80;
-  asm volatile("ldmxcsr %0" : : "m"(sse_control));
-#endif
+  // Decided at run time, not by the compiler's target: a 32-bit build runs on processors
+  // with SSE too, and whatever else uses SSE in the process must find it in this state.
+  if (sse::Available()) sse::WriteControl(sse::kInitialControl);
 #else
   std::fesetenv(FE_DFL_ENV);
   std::feclearexcept(FE_ALL_EXCEPT);

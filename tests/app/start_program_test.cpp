@@ -12,6 +12,7 @@
 #include "app/compute_clicked.h"
 #include "app/control_ids.h"
 #include "app/main_window.h"
+#include "numeric/sse_control.h"
 #include "numeric/x87_control_word.h"
 #include "ui/services/gbk.h"
 #include "ui/services/window_services.h"
@@ -30,7 +31,7 @@ FloatingPointState CurrentState() {
 #if QUORVEL_HAS_X87
   state.x87_control = x87::ReadControlWord();
   state.x87_status = x87::ReadStatusWord();
-  asm volatile("stmxcsr %0" : "=m"(state.sse_control));
+  if (sse::Available()) state.sse_control = sse::ReadControl();
 #endif
   return state;
 }
@@ -41,8 +42,8 @@ void DisturbFloatingPoint() {
   std::fesetround(FE_UPWARD);
 #if QUORVEL_HAS_X87
   x87::WriteControlWord(0x0A7B);
-  const std::uint32_t sse_control = 0x5D80 | 0x0001;  // upward, ZE unmasked, IE flag set
-  asm volatile("ldmxcsr %0" : : "m"(sse_control));
+  // Upward, divide-by-zero unmasked, the invalid-operation flag set.
+  if (sse::Available()) sse::WriteControl(0x5D80 | 0x0001);
 #endif
 }
 
@@ -90,7 +91,10 @@ TEST(StartProgram, CallsTheServicesInOrderAfterResettingTheFloatingPointUnit) {
   // 64-bit precision, nearest, all exceptions masked; no flag left standing.
   EXPECT_EQ(at_register.x87_control & 0x0F3F, 0x033F);
   EXPECT_EQ(at_register.x87_status & 0x3F, 0);
-  EXPECT_EQ(at_register.sse_control, 0x1F80U);
+  if (sse::Available()) {
+    EXPECT_EQ(at_prepare.sse_control, 0x5D81U) << "the reset comes after PrepareProgram";
+    EXPECT_EQ(at_register.sse_control, sse::kInitialControl);
+  }
 #endif
 }
 
