@@ -1,32 +1,8 @@
 #include "app/command_line.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
-#include <cstdio>
+#include <string_view>
 
 namespace quorvel {
-namespace {
-
-// Of the platform plugins Qt 6 offers (Debian's qt6-qpa-plugins: eglfs, linuxfb, minimal,
-// minimalegl, offscreen, vkkhrdisplay, vnc, wayland, wayland-egl, xcb), vnc is the one that
-// opens a server: it listens on port 5900 of every interface and asks no password.
-constexpr std::array<std::string_view, 1> kNetworkPlatforms = {"vnc"};
-
-std::string Lowercase(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-}  // namespace
 
 QtCommandLine::QtCommandLine(int argc, const char* const* argv, const char* platform_variable) {
   kept_.emplace_back(argc > 0 && argv[0] != nullptr ? argv[0] : "quorvel");
@@ -49,33 +25,10 @@ QtCommandLine::QtCommandLine(int argc, const char* const* argv, const char* plat
   } else if (platform_variable != nullptr) {
     platform_ = platform_variable;
   }
+  platform_chosen_ = !platform_.empty() || platform_given;
   for (std::string& argument : kept_) pointers_.push_back(argument.data());
   argc_ = static_cast<int>(kept_.size());
   pointers_.push_back(nullptr);
-}
-
-std::string NetworkPlatformIn(std::string_view platform) {
-  while (!platform.empty()) {
-    const std::string_view entry = platform.substr(0, platform.find(';'));
-    platform.remove_prefix(std::min(platform.size(), entry.size() + 1));
-    std::string name = Lowercase(Trimmed(entry.substr(0, entry.find(':'))));
-    if (std::find(kNetworkPlatforms.begin(), kNetworkPlatforms.end(), name) !=
-        kNetworkPlatforms.end()) {
-      return name;
-    }
-  }
-  return {};
-}
-
-bool RefuseNetworkPlatform(const QtCommandLine& command_line) {
-  const std::string network_platform = NetworkPlatformIn(command_line.platform());
-  if (network_platform.empty()) return false;
-  std::fprintf(stderr,
-               "quorvel: the platform \"%s\" is refused: it would serve the window on the "
-               "network without a password; for remote use run quorvel on a virtual display "
-               "behind a VNC server with a password (see README.md, \"Remote use\")\n",
-               network_platform.c_str());
-  return true;
 }
 
 }  // namespace quorvel

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace quorvel {
@@ -21,6 +20,10 @@ class QtCommandLine {
   // names one. Names separated by ';' are tried in turn, each may carry options after ':'.
   const std::string& platform() const { return platform_; }
 
+  // True when the command line or a non-empty QT_QPA_PLATFORM chose the platform; otherwise
+  // Qt picks its default.
+  bool platform_chosen() const { return platform_chosen_; }
+
   // The arguments for QApplication: the program name, then "-platform" and its value when
   // the command line gives one (also as -platform=NAME, which Qt does not read itself).
   const std::vector<std::string>& kept() const { return kept_; }
@@ -34,14 +37,7 @@ class QtCommandLine {
   std::vector<char*> pointers_;
   int argc_ = 0;
   std::string platform_;
+  bool platform_chosen_ = false;
 };
-
-// The first plugin in `platform` that serves the window on the network, in lower case (as Qt
-// matches plugin names), or empty when there is none.
-std::string NetworkPlatformIn(std::string_view platform);
-
-// Writes one line on standard error and returns true when the chosen platform serves the
-// window on the network: no such plugin may ever be loaded.
-bool RefuseNetworkPlatform(const QtCommandLine& command_line);
 
 }  // namespace quorvel

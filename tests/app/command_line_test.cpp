@@ -1,10 +1,10 @@
-// The arguments that reach Qt (only the platform choice) and the platforms refused because
-// they serve the window on the network.
+// The arguments that reach Qt: only the platform choice.
 #include "app/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quorvel {
@@ -90,26 +90,24 @@ TEST(QtCommandLine, KeepsOnlyTheProgramNameAndThePlatform) {
   }
 }
 
-TEST(NetworkPlatformIn, FindsVncHoweverItIsWritten) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"vnc", "vnc"},
-      {"VNC", "vnc"},
-      {"vnc:size=800x600", "vnc"},
-      {"vnc:port=5901:size=640x480", "vnc"},
-      {"xcb;vnc", "vnc"},
-      {"wayland;VNC:size=800x600;xcb", "vnc"},
-      {" vnc ", "vnc"},
-      {"", ""},
-      {"xcb", ""},
-      {"wayland;xcb", ""},
-      {"offscreen:fontconfig", ""},
-      {"xcb:vnc", ""},  // an option of xcb, not a plugin
-      {"vncx", ""},
-      {"eglfs", ""},
-      {";", ""},
+// An empty QT_QPA_PLATFORM leaves the choice to Qt, as if unset; an empty -platform does not.
+TEST(QtCommandLine, SaysWhetherThePlatformWasChosen) {
+  const std::vector<std::tuple<std::vector<const char*>, const char*, bool>> cases = {
+      {{}, nullptr, false},
+      {{}, "", false},
+      {{}, ";", true},
+      {{}, "xcb", true},
+      {{"-platform"}, nullptr, false},
+      {{"-platform", ""}, nullptr, true},
+      {{"-platform="}, "xcb", true},
   };
-  for (const auto& [platform, expected] : cases) {
-    EXPECT_EQ(NetworkPlatformIn(platform), expected) << platform;
+  for (const auto& [given, variable, chosen] : cases) {
+    std::vector<const char*> argv = {"quorvel"};
+    argv.insert(argv.end(), given.begin(), given.end());
+    const QtCommandLine command_line(static_cast<int>(argv.size()), argv.data(), variable);
+    EXPECT_EQ(command_line.platform_chosen(), chosen)
+        << ::testing::PrintToString(given)
+        << " QT_QPA_PLATFORM=" << (variable ? variable : "(unset)");
   }
 }
 

@@ -179,6 +179,22 @@ e2e_wayland_screenshot() {
 }
 
 # e2e_count_colour IMAGE COLOUR: sets E2E_COUNT to the number of pixels of exactly COLOUR.
+# Waits until the program's window is painted on the Wayland screen: at least most of the
+# 380 x 250 window in its background colour #FFA8FF (labels share it; the controls and any
+# decoration do not). E2E_COUNT is then the number of such pixels.
+e2e_wait_wayland_window() {
+  local needed=$((380 * 250 / 2)) waited=0
+  while :; do
+    e2e_expect_running "on Wayland: $(cat "$E2E_ARTIFACTS/program.log")"
+    e2e_wayland_screenshot screen
+    e2e_count_colour "$E2E_ARTIFACTS/screen.png" '#FFA8FF'
+    ((E2E_COUNT >= needed)) && break
+    ((waited++ < E2E_TIMEOUT * 2)) ||
+      e2e_fail "no window painted on Wayland: $E2E_COUNT pixels of #FFA8FF, expected $needed"
+    sleep 0.5
+  done
+}
+
 e2e_count_colour() {
   E2E_COUNT=$(convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" \
                 -format '%[fx:round(mean*w*h)]' info:) || e2e_fail "cannot count colours of $1"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A platform plugin that serves the window on the network (Qt's vnc: a VNC server on every
 # interface, without a password) is refused, however it is named: one line on standard error
-# that names it, a non-zero status of the program's own, and no listening socket at any time.
+# that names it, status 2, and no listening socket at any time.
 #   check_network_platform_refused.sh PROGRAM
 set -uo pipefail
 program=$1
@@ -43,8 +43,7 @@ refused() {
   local problems=()
   [[ -z "$listener" ]] || problems+=("it listened: $listener")
   ((waited <= 100)) || problems+=("it was still running after 5 s")
-  ((status != 0)) || problems+=("status 0")
-  ((status < 128)) || problems+=("ended by a signal (status $status)")
+  ((status == 2)) || problems+=("status $status, expected 2")
   [[ "$(printf '%s\n' "$output" | wc -l)" == 1 && -n "$output" ]] ||
     problems+=("not exactly one line")
   shopt -s nocasematch
@@ -68,6 +67,12 @@ refused 5900 vnc:size=640x480
 refused 5900 "xcb;vnc"
 # The command line chooses over the environment.
 refused 5900 offscreen -platform vnc
+# Qt skips empty names and empty fallbacks, and lowers the name.
+refused 5900 "" -platform :vnc
+refused 5900 ":vnc:size=400x300"
+refused 5902 "" -platform "::vnc:port=5902"
+refused 5900 "" -platform "xcb;:vnc"
+refused 5900 ";;VnC"
 
 ((failed == 0)) || exit 1
 echo "ok"
