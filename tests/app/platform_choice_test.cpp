@@ -45,7 +45,9 @@ TEST(PlatformRefusal, AcceptsOnlyLocalPlatformsHoweverWritten) {
       {" xcb", true, " xcb"},  // Qt would look for a plugin named " xcb"
       {"vkkhrdisplay", true, "vkkhrdisplay"},
       {"xcb\x1b[2J", true, "xcb\\x1B[2j"},  // lowered, as Qt lowers names
-      {"x\xC3\x87" "b", true, "x\\xC3\\x87b"},
+      {"x\xC3\x87"
+       "b",
+       true, "x\\xC3\\x87b"},
       // A chosen specification that names nothing.
       {";", true, ";"},
       {"", true, ""},
@@ -93,10 +95,10 @@ TEST(OpenFailureLine, NamesWhatThePlatformsNeeded) {
       {"wayland-egl;wayland", {.wayland_display = "w-1"}, "the Wayland display \"w-1\""},
       {"wayland;xcb",
        {.display = ":93", .wayland_display = "w-1"},
-       "the Wayland display \"w-1\" or the display \":93\""},
+       R"(the Wayland display "w-1" or the display ":93")"},
       {"",
        {.display = ":93", .session_type = "wayland"},
-       "the Wayland display \"wayland-0\" or the display \":93\""},
+       R"(the Wayland display "wayland-0" or the display ":93")"},
       {"", {.wayland_display = "w-1"}, "the Wayland display \"w-1\""},
       {"linuxfb", {.display = ":93"}, "the frame buffer (linuxfb)"},
       {"linuxfb:fb=/dev/fb1", {}, "the frame buffer \"/dev/fb1\" (linuxfb)"},
