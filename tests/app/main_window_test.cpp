@@ -203,6 +203,18 @@ TEST_F(MainWindowTest, EscClosesTheWindowFromEveryFocusableControl) {
   }
 }
 
+// With the operator list open, Esc closes the window too, not only the list.
+TEST_F(MainWindowTest, EscClosesTheWindowWithTheOperatorListOpen) {
+  auto* box = static_cast<QComboBox*>(Control(kComboBox1Id));
+  box->setFocus();
+  box->showPopup();
+  QWidget* list = QApplication::activePopupWidget();
+  ASSERT_NE(list, nullptr);
+  QTest::keyClick(list->focusWidget() != nullptr ? list->focusWidget() : list, Qt::Key_Escape);
+  EXPECT_FALSE(WindowAlive());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
 TEST_F(MainWindowTest, EnterDoesNothingAtWindowLevel) {
   for (const std::uint32_t id : kTabOrder) {
     Control(id)->setFocus();

@@ -282,6 +282,18 @@ e2e_key() {
 # e2e_set_clipboard TEXT: makes xclip own the clipboard with TEXT and waits until the server
 # has it as the owner, that is until the clipboard reads back as TEXT. (xclip takes the
 # clipboard from a background process that may not have told the server yet when it returns.)
+# Opens the focused combo box's list with Alt+Down and waits until it shows: one more visible
+# window on the screen than before.
+e2e_open_list() {
+  local before waited=0
+  before=$(xdotool search --onlyvisible '' 2>/dev/null | wc -l)
+  e2e_key alt+Down
+  until (($(xdotool search --onlyvisible '' 2>/dev/null | wc -l) > before)); do
+    ((waited++ < E2E_TIMEOUT * 20)) || e2e_fail "the list did not open within $E2E_TIMEOUT s"
+    sleep 0.05
+  done
+}
+
 e2e_set_clipboard() {
   printf '%s' "$1" | xclip -selection clipboard -i >/dev/null 2>&1 ||
     e2e_fail "xclip could not take the clipboard"

@@ -2,7 +2,7 @@
 # A person's session with the keyboard only: type the first operand and paste the second (in
 # full-width characters) with ctrl+v, Tab round to the operator list and pick "*" with the
 # arrow keys, press the button with Space, check every box through the clipboard, and leave
-# with Esc (status 0).
+# with Esc while the operator list is open (status 0).
 # The window's picture is kept as window.png (scripts/update-screenshot copies it to docs/).
 #   keyboard_e2e.sh PROGRAM ARTIFACT_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
@@ -36,6 +36,9 @@ e2e_key Tab Tab Tab
 e2e_button_focus_screenshot window
 e2e_screenshot screen
 
+# Esc closes the window even with the operator list open.
+e2e_key Tab
+e2e_open_list
 e2e_key Escape
 e2e_expect_exit 0
 e2e_pass

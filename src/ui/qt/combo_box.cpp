@@ -1,7 +1,9 @@
 #include "ui/qt/combo_box.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -131,12 +133,28 @@ void DropDownBox::showPopup() {
       lines_ = new ListLineDelegate(this);
       lines_->SetSpacing(spacing_);
       setItemDelegate(lines_);
+      view()->installEventFilter(this);
     }
     // The list's popup frame, a window of its own, takes no font from the box; the list in it
     // takes the frame's.
     view()->parentWidget()->setFont(font());
   });
   QComboBox::showPopup();
+}
+
+bool DropDownBox::eventFilter(QObject* watched, QEvent* event) {
+  return RunGuarded([&] {
+    if (watched == view() && event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+        hidePopup();
+        QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers());
+        QCoreApplication::sendEvent(this, &again);
+        return true;
+      }
+    }
+    return QComboBox::eventFilter(watched, event);
+  });
 }
 
 int ClampSelection(std::int32_t index, int item_count) {

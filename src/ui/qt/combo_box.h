@@ -24,12 +24,16 @@ class ListLineDelegate : public QStyledItemDelegate {
 // A combo box whose list is made when it first opens. Qt builds a list view, its popup
 // frame and the item-view code behind them as soon as anything touches the list; a window
 // that is never opened need not pay that at start-up. The list's lines follow the stored
-// spacing and the box's font.
+// spacing and the box's font. While the list is open, Esc is the window's key as everywhere
+// else: it goes to the box, where the window takes it, instead of only closing the list.
 class DropDownBox : public QComboBox {
  public:
   explicit DropDownBox(QWidget* parent) : QComboBox(parent) {}
   void SetLineSpacing(int spacing);
   void showPopup() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   ListLineDelegate* lines_ = nullptr;  // made with the list

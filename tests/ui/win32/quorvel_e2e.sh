@@ -2,7 +2,8 @@
 # quorvel.exe as a person uses it, under Wine on its own Xvfb screen: type "2", Tab, "3",
 # choose "/" with the keyboard, click "计算" with the mouse and read "0.6666666666667" back
 # from the result box through the clipboard; full-width operands pasted; Enter computes
-# nothing; Esc ends the program with status 0. A screenshot of the window is kept
+# nothing; Esc with the operator list open ends the program with status 0. A screenshot of
+# the window is kept
 # (ARTIFACT_DIR/window.png).
 #   quorvel_e2e.sh WINE_RUN PREFIX QUORVEL_EXE ARTIFACT_DIR
 # shellcheck source=tests/e2e/e2e_lib.sh
@@ -81,6 +82,10 @@ read_result
 e2e_expect_eq "$E2E_COPIED" "25" "１２．５ / ０．５"
 
 e2e_window_screenshot window
+# Esc closes the window even with the operator list open.
+e2e_click_at "$E2E_FIRST_X" "$E2E_FIRST_Y"
+e2e_key shift+Tab
+e2e_open_list
 e2e_key Escape
 e2e_expect_exit 0
 e2e_pass
