@@ -3,8 +3,7 @@
 # choose "/" with the keyboard, click "计算" with the mouse and read "0.6666666666667" back
 # from the result box through the clipboard; full-width operands pasted; Enter computes
 # nothing; Esc with the operator list open ends the program with status 0. A screenshot of
-# the window is kept
-# (ARTIFACT_DIR/window.png).
+# the window is kept (ARTIFACT_DIR/window.png).
 #   quorvel_e2e.sh WINE_RUN PREFIX QUORVEL_EXE ARTIFACT_DIR
 # shellcheck source=tests/e2e/e2e_lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../e2e/e2e_lib.sh"
