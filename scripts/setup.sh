@@ -28,6 +28,7 @@ QUORVEL_TEST_PACKAGES=(
   xvfb xauth xdotool xclip x11-utils imagemagick   # end-to-end tests on a virtual display
   weston                                           # ... and on a headless Wayland compositor
   openbox                                          # ... and under a window manager with frames
+  at-spi2-core python3-pyatspi dbus-daemon         # ... and as a screen reader reads it
   appstream desktop-file-utils                     # validate the launcher and metainfo
   dpkg-dev file                                    # CPack derives the .deb dependencies
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix   # the Windows builds (MinGW-w64)
@@ -149,7 +150,7 @@ quorvel_missing_tools() {
   done
   for tool in git clang clang++ clang-format clang-tidy Xvfb xdotool xclip xwininfo xprop \
               import convert timeout weston openbox appstreamcli desktop-file-validate \
-              dpkg-deb dpkg-shlibdeps file wine wineserver makensis; do
+              dpkg-deb dpkg-shlibdeps file wine wineserver makensis dbus-run-session; do
     quorvel_have_command "$tool" || echo "$tool"
   done
   if ! quorvel_have_command run-clang-tidy &&
@@ -157,6 +158,7 @@ quorvel_missing_tools() {
     echo "run-clang-tidy"
   fi
   quorvel_have_libfuzzer || echo "libFuzzer run-time for clang++"
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || echo "pyatspi (python3-pyatspi)"
   quorvel_have_any_command x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-g++ ||
     echo "x86_64-w64-mingw32-g++-posix"
   quorvel_have_any_command i686-w64-mingw32-g++-posix i686-w64-mingw32-g++ ||

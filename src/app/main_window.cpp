@@ -107,6 +107,7 @@ WindowDescription Describe() {
                                           "\xD7\xE9\xBA\xCF\xBF\xF2"
                                           "1",
                                           130, 53, 40, 20, true);
+  combo1.accessible_name_gbk = "\xD4\xCB\xCB\xE3\xB7\xFB";  // 运算符
   combo1.settings = {
       {kComboBoxType, 2},  // drop-down list
       {kComboBoxContent, std::string()},
@@ -149,23 +150,25 @@ WindowDescription Describe() {
   label1.settings = LabelSettings("=", SongFont(35, 700), Rgb(0x00, 0x00, 0x80));
 
   // The three edit boxes take every default of their kind.
+  ControlDescription edit3 = MakeControl(ControlKind::kEditBox, kEditBox3Id,
+                                         "\xB1\xE0\xBC\xAD\xBF\xF2"
+                                         "3",
+                                         32, 120, 120, 28, true);
+  edit3.accessible_name_gbk = "\xBD\xE1\xB9\xFB";  // 结果
+  ControlDescription edit2 = MakeControl(ControlKind::kEditBox, kEditBox2Id,
+                                         "\xB1\xE0\xBC\xAD\xBF\xF2"
+                                         "2",
+                                         184, 49, 80, 31, true);
+  edit2.accessible_name_gbk = "\xB5\xDA\xB6\xFE\xB8\xF6\xCA\xFD";  // 第二个数
+  ControlDescription edit1 = MakeControl(ControlKind::kEditBox, kEditBox1Id,
+                                         "\xB1\xE0\xBC\xAD\xBF\xF2"
+                                         "1",
+                                         32, 48, 80, 32, true);
+  edit1.accessible_name_gbk = "\xB5\xDA\xD2\xBB\xB8\xF6\xCA\xFD";  // 第一个数
+
   description.controls = {
-      std::move(label2),
-      std::move(combo1),
-      std::move(button1),
-      std::move(label1),
-      MakeControl(ControlKind::kEditBox, kEditBox3Id,
-                  "\xB1\xE0\xBC\xAD\xBF\xF2"
-                  "3",
-                  32, 120, 120, 28, true),
-      MakeControl(ControlKind::kEditBox, kEditBox2Id,
-                  "\xB1\xE0\xBC\xAD\xBF\xF2"
-                  "2",
-                  184, 49, 80, 31, true),
-      MakeControl(ControlKind::kEditBox, kEditBox1Id,
-                  "\xB1\xE0\xBC\xAD\xBF\xF2"
-                  "1",
-                  32, 48, 80, 32, true),
+      std::move(label2), std::move(combo1), std::move(button1), std::move(label1),
+      std::move(edit3),  std::move(edit2),  std::move(edit1),
   };
   return description;
 }

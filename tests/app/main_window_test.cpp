@@ -1,6 +1,7 @@
 // MainWindow as the user meets it, on Qt's offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/control_ids.h"
@@ -213,6 +215,33 @@ TEST_F(MainWindowTest, EscClosesTheWindowWithTheOperatorListOpen) {
   QTest::keyClick(list->focusWidget() != nullptr ? list->focusWidget() : list, Qt::Key_Escape);
   EXPECT_FALSE(WindowAlive());
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// A screen reader can tell the boxes apart and reads the labels.
+TEST_F(MainWindowTest, EveryControlHasARoleAndANameForScreenReaders) {
+  const std::vector<std::tuple<std::uint32_t, QAccessible::Role, const char*>> expected = {
+      {kEditBox1Id, QAccessible::EditableText, "第一个数"},
+      {kEditBox2Id, QAccessible::EditableText, "第二个数"},
+      {kEditBox3Id, QAccessible::EditableText, "结果"},
+      {kComboBox1Id, QAccessible::ComboBox, "运算符"},
+      {kButton1Id, QAccessible::Button, "计算"},
+      {kLabel1Id, QAccessible::StaticText, "="},
+      {kLabel2Id, QAccessible::StaticText, "作者：林晓舟 电话：5550123 QQ：5550456"},
+  };
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(window_);
+  ASSERT_NE(window, nullptr);
+  for (const auto& [id, role, name] : expected) {
+    SCOPED_TRACE(name);
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(Control(id));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->role(), role);
+    EXPECT_EQ(control->text(QAccessible::Name), QString::fromUtf8(name));
+    EXPECT_GE(window->indexOfChild(control), 0) << "reachable from the window";
+  }
+  // The label's name follows its text.
+  Write(kLabel1Id, kLabelText, reinterpret_cast<PropertyWord>("+"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Control(kLabel1Id))->text(QAccessible::Name),
+            QStringLiteral("+"));
 }
 
 TEST_F(MainWindowTest, EnterDoesNothingAtWindowLevel) {

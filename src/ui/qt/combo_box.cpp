@@ -1,6 +1,8 @@
 #include "ui/qt/combo_box.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -109,7 +111,56 @@ std::optional<PropertyValue> ReadLive(const QWidget* widget, const LoadedControl
   }
 }
 
+// A combo box for screen readers: named by its accessible name, valued by its current text,
+// its open list as its one child, and the actions that open the list.
+class DropDownBoxAccessible : public QAccessibleWidget {
+ public:
+  explicit DropDownBoxAccessible(DropDownBox* box)
+      : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text kind) const override {
+    switch (kind) {
+      case QAccessible::Name:
+        return box()->accessibleName().isEmpty() ? box()->currentText() : box()->accessibleName();
+      case QAccessible::Value:
+        return box()->currentText();
+      default:
+        return QAccessibleWidget::text(kind);
+    }
+  }
+
+  // The list exists once it has been opened (see DropDownBox).
+  int childCount() const override { return List() != nullptr ? 1 : 0; }
+  QAccessibleInterface* child(int index) const override { return index == 0 ? List() : nullptr; }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && child == List() ? 0 : -1;
+  }
+
+  QStringList actionNames() const override {
+    return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == showMenuAction() || action == pressAction()) {
+      box()->showPopup();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+
+ private:
+  DropDownBox* box() const { return static_cast<DropDownBox*>(widget()); }
+  QAccessibleInterface* List() const {
+    QAbstractItemView* list = box()->ListIfMade();
+    return list != nullptr ? QAccessible::queryAccessibleInterface(list) : nullptr;
+  }
+};
+
 }  // namespace
+
+QAccessibleInterface* DropDownBoxAccessibility(const QString& /*class_name*/, QObject* object) {
+  auto* box = dynamic_cast<DropDownBox*>(object);
+  return box != nullptr ? new DropDownBoxAccessible(box) : nullptr;
+}
 
 const ControlKindBinding kComboBoxKind = {Make, Place, Apply, ReadLive};
 

@@ -1,6 +1,8 @@
 // The combo box kind (组合框): a QComboBox, a drop-down list for type 2.
 #pragma once
 
+#include <QAbstractItemView>
+#include <QAccessibleInterface>
 #include <QComboBox>
 #include <QStyledItemDelegate>
 
@@ -31,6 +33,8 @@ class DropDownBox : public QComboBox {
   explicit DropDownBox(QWidget* parent) : QComboBox(parent) {}
   void SetLineSpacing(int spacing);
   void showPopup() override;
+  // The list's view, or null while the list has never been opened.
+  QAbstractItemView* ListIfMade() const { return lines_ != nullptr ? view() : nullptr; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,6 +43,12 @@ class DropDownBox : public QComboBox {
   ListLineDelegate* lines_ = nullptr;  // made with the list
   int spacing_ = 0;
 };
+
+// What a screen reader finds of a DropDownBox: a combo box whose value is its current text and
+// whose name is its accessible name (Qt's own interface names it by its current text on
+// Linux, so "+" would be all the user hears of the operator list). Made for every DropDownBox
+// once installed with QAccessible::installFactory.
+QAccessibleInterface* DropDownBoxAccessibility(const QString& class_name, QObject* object);
 
 // The selection a combo box shows for a stored index: above the last item the last item,
 // below -1 none.

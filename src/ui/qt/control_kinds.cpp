@@ -6,6 +6,7 @@
 #include "ui/qt/combo_box.h"
 #include "ui/qt/edit_box.h"
 #include "ui/qt/label.h"
+#include "ui/qt/text.h"
 #include "ui/qt/window.h"
 
 namespace quorvel {
@@ -27,6 +28,9 @@ QWidget* MakeControlWidget(const LoadedControl& control, QWidget* window,
 void PrepareControlWidget(QWidget* widget, const LoadedControl& control) {
   widget->hide();
   widget->setFocusPolicy(control.description->takes_focus ? Qt::StrongFocus : Qt::NoFocus);
+  if (!control.description->accessible_name_gbk.empty()) {
+    widget->setAccessibleName(FromGbk(control.description->accessible_name_gbk));
+  }
   ApplyStoredProperties(widget, control);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/qt/label.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include "ui/qt/appearance.h"
@@ -45,13 +47,33 @@ void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
   }
 }
 
+class LabelAccessible : public QAccessibleWidget {
+ public:
+  explicit LabelAccessible(LabelWidget* label)
+      : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return static_cast<const LabelWidget*>(widget())->Text();
+    return QAccessibleWidget::text(kind);
+  }
+};
+
 }  // namespace
+
+QAccessibleInterface* LabelAccessibility(const QString& /*class_name*/, QObject* object) {
+  auto* label = dynamic_cast<LabelWidget*>(object);
+  return label != nullptr ? new LabelAccessible(label) : nullptr;
+}
 
 const ControlKindBinding kLabelKind = {Make, PlaceAtStoredRect, Apply, nullptr};
 
 void LabelWidget::SetText(const QString& text) {
   text_ = text;
   update();
+  if (QAccessible::isActive()) {
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+  }
 }
 
 void LabelWidget::SetColours(const QColor& text, const QColor& background) {

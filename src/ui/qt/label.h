@@ -1,6 +1,7 @@
 // The label kind (标签): drawn by the layer itself.
 #pragma once
 
+#include <QAccessibleInterface>
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -35,5 +36,9 @@ class LabelWidget : public QWidget {
   int vertical_ = 1;
   bool word_wrap_ = false;
 };
+
+// What a screen reader finds of a painted label: static text named by the label's text. Made
+// for every LabelWidget once installed with QAccessible::installFactory.
+QAccessibleInterface* LabelAccessibility(const QString& class_name, QObject* object);
 
 }  // namespace quorvel

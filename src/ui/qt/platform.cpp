@@ -1,10 +1,13 @@
 #include "ui/qt/platform.h"
 
+#include <QAccessible>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
+#include "ui/qt/combo_box.h"
 #include "ui/qt/error_box.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/label.h"
 #include "ui/qt/linux_process.h"
 #include "ui/services/window_layer.h"
 
@@ -38,6 +41,8 @@ QtPlatform::QtPlatform(int& argc, char** argv)
   QApplication::setQuitOnLastWindowClosed(false);  // the window services post the quit
   // Lets desktops and Wayland compositors match the window to its launcher and icon.
   QApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
+  QAccessible::installFactory(LabelAccessibility);
+  QAccessible::installFactory(DropDownBoxAccessibility);
 }
 
 QtPlatform::~QtPlatform() {

@@ -90,6 +90,9 @@ struct ControlDescription {
   std::int32_t tab_number = 0;
   std::int32_t mouse_pointer = 0;  // 0: the usual pointer of the kind
   std::string tag_gbk;
+  // What a screen reader calls the control (GBK); empty for none. Labels and buttons are
+  // named by their own text.
+  std::string accessible_name_gbk;
   std::vector<EventBinding> events;
   std::vector<PropertySetting> settings;  // the kind's own properties that differ from defaults
 };

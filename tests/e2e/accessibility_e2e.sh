@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# What a screen reader finds over AT-SPI: every control with its role and a name that tells it
+# apart (the three boxes would otherwise all be "text"), the labels as text, and the values
+# after a calculation. Runs in a D-Bus session of its own with the accessibility bus.
+#   accessibility_e2e.sh PROGRAM ARTIFACT_DIR
+if [[ -z "${QUORVEL_E2E_SESSION_BUS:-}" ]]; then
+  QUORVEL_E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+e2e_begin "$@"
+tree_reader=$(dirname "${BASH_SOURCE[0]}")/accessible_tree.py
+# Debian's python3 holds pyatspi, whatever python3 comes first on the PATH.
+python=/usr/bin/python3
+"$python" -c 'import pyatspi' 2>/dev/null || e2e_fail "pyatspi is missing (scripts/setup.sh test)"
+
+e2e_start_display 1024x768
+# The accessibility bus and its registry run before the program, which joins them at start.
+"$python" -c 'import pyatspi; pyatspi.Registry.getDesktop(0)' >/dev/null 2>&1 ||
+  e2e_fail "the AT-SPI registry does not start"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+e2e_start_program
+
+e2e_type "6"
+e2e_key Tab
+e2e_type "7"
+e2e_key Tab Tab space   # the result box, the button, pressed: 6 + 7
+
+expected="application|quorvel|
+  filler|Quorvel|
+    text|第一个数|6
+    text|第二个数|7
+    text|结果|13
+    label|=|
+    push button|计算|
+    combo box|运算符|
+    label|作者：林晓舟 电话：5550123 QQ：5550456|"
+waited=0
+until tree=$("$python" "$tree_reader" "$E2E_PROGRAM_PID" 2>&1) && [[ "$tree" == "$expected" ]]; do
+  ((waited++ < E2E_TIMEOUT * 2)) || break
+  sleep 0.5
+done
+printf '%s\n' "$tree" >"$E2E_ARTIFACTS/tree.txt"
+e2e_expect_eq "$tree" "$expected" "the accessible tree"
+
+e2e_key Escape
+e2e_expect_exit 0
+e2e_pass
