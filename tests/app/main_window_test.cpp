@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -242,6 +243,17 @@ TEST_F(MainWindowTest, EveryControlHasARoleAndANameForScreenReaders) {
   Write(kLabel1Id, kLabelText, reinterpret_cast<PropertyWord>("+"));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Control(kLabel1Id))->text(QAccessible::Name),
             QStringLiteral("+"));
+}
+
+// A paste far longer than a box takes: the box keeps the platform's limit of 32,767
+// characters, as no limit of its own is stored.
+TEST_F(MainWindowTest, APasteStopsAtThePlatformsLimit) {
+  QLineEdit* box = Edit(kEditBox1Id);
+  box->setFocus();
+  QApplication::clipboard()->setText(QString(100000, QLatin1Char('7')));
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box->text().size(), 32767);
+  EXPECT_EQ(ReadText(kEditBox1Id, kEditBoxContent).value_or("").size(), 32767U);
 }
 
 TEST_F(MainWindowTest, EnterDoesNothingAtWindowLevel) {

@@ -4,23 +4,42 @@
 #include <cstdlib>
 #include <string>
 
+#include "ui/win32/gbk_fonts.h"
 #include "ui/win32/wide_text.h"
 
 namespace quorvel {
 namespace {
 
 HFONT MakeFont(const Font& stored) {
-  const std::wstring face = GbkToWide(stored.face_gbk);
+  LOGFONTW wanted{};
   // A negative height asks for the character height, internal leading excluded.
-  return CreateFontW(-std::abs(stored.height), 0, 0, 0, stored.weight, stored.italic ? TRUE : FALSE,
-                     stored.underline ? TRUE : FALSE, stored.strike_out ? TRUE : FALSE,
-                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
-                     DEFAULT_PITCH, face.c_str());
+  wanted.lfHeight = -std::abs(stored.height);
+  wanted.lfWeight = stored.weight;
+  wanted.lfItalic = stored.italic ? TRUE : FALSE;
+  wanted.lfUnderline = stored.underline ? TRUE : FALSE;
+  wanted.lfStrikeOut = stored.strike_out ? TRUE : FALSE;
+  wanted.lfOutPrecision = OUT_DEFAULT_PRECIS;
+  wanted.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+  wanted.lfQuality = PROOF_QUALITY;
+  wanted.lfPitchAndFamily = DEFAULT_PITCH;
+  lstrcpynW(wanted.lfFaceName, GbkToWide(stored.face_gbk).c_str(), LF_FACESIZE);
+  return MakeGbkFont(wanted);
 }
 
 }  // namespace
 
-HFONT DefaultGuiFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+// The stock GUI font's size and weight with a face that shows GBK text (the stock font itself
+// has no Chinese glyphs on a Western system). Made once and kept for the whole run.
+HFONT DefaultGuiFont() {
+  static const HFONT font = [] {
+    auto* stock = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    LOGFONTW wanted{};
+    if (GetObjectW(stock, sizeof(wanted), &wanted) == 0) return stock;
+    HFONT made = MakeGbkFont(wanted);
+    return made != nullptr ? made : stock;
+  }();
+  return font;
+}
 
 HFONT ControlFont(HWND handle) {
   auto* font = reinterpret_cast<HFONT>(SendMessageW(handle, WM_GETFONT, 0, 0));

@@ -14,6 +14,7 @@
 
 namespace quorvel {
 
+// The platform's GUI font, with a face that shows GBK text; shared, never freed.
 HFONT DefaultGuiFont();
 
 // The font the control draws with: the one it was given, else the default GUI font.
@@ -23,8 +24,8 @@ HFONT ControlFont(HWND handle);
 int FontLineHeight(HFONT font);
 
 // Gives the control the stored font, or the default GUI font when none is stored. A stored
-// font is made with the default character set, output and clip precision, proof quality and
-// default pitch.
+// font is made with the GBK character set, default output and clip precision, proof quality
+// and default pitch, in a face that shows GBK text (gbk_fonts.h).
 void SetControlFont(NativeControl& control, const std::optional<Font>& stored);
 
 // Paints the edit box or combo box in these colours from now on.

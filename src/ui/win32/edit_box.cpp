@@ -90,11 +90,18 @@ void ApplyEditBoxProperty(NativeWindow& window, NativeControl& box, const Loaded
     case kEditBoxAlignment:
       RemakeWhenStyleDiffers(window, box, control);
       break;
-    case kEditBoxMaximumLength:
-      // 0 leaves the platform's limit.
-      SendMessageW(handle, EM_LIMITTEXT, static_cast<WPARAM>(std::max(0, control.Integer(number))),
-                   0);
+    case kEditBoxMaximumLength: {
+      // 0: no limit of the box's own, so the platform's limit applies. The first write comes
+      // when the box is made, before anything changed the control's limit.
+      if (box.platform_text_limit == 0) {
+        box.platform_text_limit = SendMessageW(handle, EM_GETLIMITTEXT, 0, 0);
+      }
+      const std::int32_t limit = control.Integer(number);
+      SendMessageW(
+          handle, EM_LIMITTEXT,
+          limit > 0 ? static_cast<WPARAM>(limit) : static_cast<WPARAM>(box.platform_text_limit), 0);
       break;
+    }
     case kEditBoxInputMode:
       ApplyInputMode(handle, control);
       break;

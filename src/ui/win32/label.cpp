@@ -43,6 +43,9 @@ void ApplyLabelProperty(NativeControl& label, const LoadedControl& control, std:
   switch (number) {
     case kLabelText:
       look.text = GbkToWide(control.Text(number));
+      // The window carries the text too, for what reads windows rather than their pictures
+      // (screen readers, automation).
+      SetWindowTextW(label.handle, look.text.c_str());
       break;
     case kLabelFont:
       SetControlFont(label, control.FontAt(number));

@@ -41,6 +41,9 @@ struct NativeControl {
   ControlColours colours;
   HCURSOR cursor = nullptr;         // the stored mouse pointer; null: the kind's own
   std::unique_ptr<LabelLook> look;  // labels only
+  // Edit boxes: the limit of characters the platform's control starts with, kept while no
+  // maximum length is stored (0 for EM_LIMITTEXT would raise it to 2^31 - 2 instead).
+  LRESULT platform_text_limit = 0;
 
   // Frees the font and the brush (after the control is gone).
   void FreeResources();

@@ -1,5 +1,6 @@
 #include "ui/win32/top_level.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +63,17 @@ bool SetStoredPointer(NativeWindow& window, HWND under, WORD hit) {
   return true;
 }
 
+// Windows keeps a window within the screen's size plus its frame by default, so on a small
+// screen the window would lose its right or lower part. The stored size holds on any screen,
+// as a window that is partly off the screen.
+void KeepStoredSize(const NativeWindow& window, MINMAXINFO& limits) {
+  const LoadedWindow* loaded = FindLoadedWindow(window.id);
+  if (loaded == nullptr) return;
+  limits.ptMaxTrackSize.x = std::max<LONG>(limits.ptMaxTrackSize.x, loaded->window.Integer(kWidth));
+  limits.ptMaxTrackSize.y =
+      std::max<LONG>(limits.ptMaxTrackSize.y, loaded->window.Integer(kHeight));
+}
+
 LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
     const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lparam);
@@ -112,6 +124,9 @@ LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wparam, LPA
       return DefWindowProcW(handle, message, wparam, lparam);
     case WM_ACTIVATE:
       Activated(*window, LOWORD(wparam) != WA_INACTIVE);
+      return 0;
+    case WM_GETMINMAXINFO:
+      KeepStoredSize(*window, *reinterpret_cast<MINMAXINFO*>(lparam));
       return 0;
     case WM_DESTROY:
       window->handle = nullptr;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs a Windows program under Wine on a virtual screen of its own; the program finds the
-# screen's size in QUORVEL_SCREEN_SIZE (1366x768).
+# Runs a Windows program under Wine on a virtual screen of its own, of QUORVEL_SCREEN_SIZE
+# (1366x768 when it is not set); the program finds the size there too.
 #   on_virtual_screen.sh WINE_RUN PREFIX PROGRAM [ARG...]
 # WINE_RUN is cmake/wine/wine_run.sh, PREFIX the test run's Wine prefix. The screen is an
 # Xvfb of 1366 x 768 without a window manager (so Wine draws the window frames itself). The
@@ -12,7 +12,7 @@ wine_run=$1
 prefix=$2
 shift 2
 
-screen=1366x768
+screen=${QUORVEL_SCREEN_SIZE:-1366x768}
 work=$(mktemp -d)
 xvfb_pid=
 # shellcheck disable=SC2317  # called by the EXIT trap
@@ -36,7 +36,9 @@ display_number=$(head -n 1 "$work/display")
 export DISPLAY=":$display_number"
 export QUORVEL_SCREEN_SIZE=$screen
 
-"$(dirname "${BASH_SOURCE[0]}")/chinese_fonts.sh" "$wine_run" "$prefix"
+# QUORVEL_CHINESE_FONTS=none: the prefix as Wine makes it, without the font replacements.
+"$(dirname "${BASH_SOURCE[0]}")/chinese_fonts.sh" "$wine_run" "$prefix" \
+  ${QUORVEL_CHINESE_FONTS:+"--$QUORVEL_CHINESE_FONTS"}
 
 status=0
 "$wine_run" "$prefix" "$@" || status=$?

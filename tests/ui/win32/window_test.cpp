@@ -22,6 +22,7 @@
 #include "ui/services/window_layer.h"
 #include "ui/services/window_services.h"
 #include "ui/win32/appearance.h"
+#include "ui/win32/gbk_fonts.h"
 #include "ui/win32/label.h"
 #include "ui/win32/platform.h"
 
@@ -212,12 +213,13 @@ TEST_F(Win32WindowTest, ComboBoxIsADropDownListOfTheFourOperatorsWithPlusSelecte
   SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
   // Each line of the list is one pixel higher than the font's line.
   auto* const font = reinterpret_cast<HFONT>(SendMessageW(combo, WM_GETFONT, 0, 0));
-  EXPECT_EQ(font, GetStockObject(DEFAULT_GUI_FONT));
+  EXPECT_EQ(font, DefaultGuiFont());
   EXPECT_EQ(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0), FontLineHeight(font) + 1);
 }
 
-// The labels' fonts as stored: character height (negative), weight, default character set,
-// output and clip precision, proof quality and default pitch.
+// The labels' fonts as stored: character height (negative), weight, the GBK character set,
+// default output and clip precision, proof quality and default pitch; the face asked for,
+// 宋体, when it shows Chinese text (the test prefix's font set-up gives it a Song face).
 TEST_F(Win32WindowTest, LabelFontsAreMadeFromTheirStoredFonts) {
   struct ExpectedFont {
     std::uint32_t id;
@@ -235,7 +237,7 @@ TEST_F(Win32WindowTest, LabelFontsAreMadeFromTheirStoredFonts) {
     EXPECT_EQ(made.lfWidth, 0);
     EXPECT_EQ(made.lfWeight, expected.weight);
     EXPECT_EQ(made.lfItalic | made.lfUnderline | made.lfStrikeOut, 0);
-    EXPECT_EQ(made.lfCharSet, DEFAULT_CHARSET);
+    EXPECT_EQ(made.lfCharSet, GB2312_CHARSET);
     EXPECT_EQ(made.lfOutPrecision, OUT_DEFAULT_PRECIS);
     EXPECT_EQ(made.lfClipPrecision, CLIP_DEFAULT_PRECIS);
     EXPECT_EQ(made.lfQuality, PROOF_QUALITY);
@@ -244,7 +246,28 @@ TEST_F(Win32WindowTest, LabelFontsAreMadeFromTheirStoredFonts) {
   }
   for (const std::uint32_t id : {kEditBox1Id, kButton1Id}) {
     EXPECT_EQ(SendMessageW(Control(id), WM_GETFONT, 0, 0),
-              reinterpret_cast<LRESULT>(GetStockObject(DEFAULT_GUI_FONT)));
+              reinterpret_cast<LRESULT>(DefaultGuiFont()));
+  }
+  // The GUI font keeps the stock font's size and weight.
+  LOGFONTW stock{};
+  LOGFONTW gui{};
+  ASSERT_NE(GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(stock), &stock), 0);
+  ASSERT_NE(GetObjectW(DefaultGuiFont(), sizeof(gui), &gui), 0);
+  EXPECT_EQ(gui.lfHeight, stock.lfHeight);
+  EXPECT_EQ(gui.lfWeight, stock.lfWeight);
+}
+
+// Every control's font holds the glyphs of its own text and of the full-width characters the
+// boxes take, whatever the prefix's font set-up: the test runs in a prefix with it and in one
+// without any Chinese font replacement.
+TEST_F(Win32WindowTest, EveryControlsFontShowsChineseText) {
+  for (const std::uint32_t id :
+       {kLabel1Id, kLabel2Id, kButton1Id, kEditBox1Id, kEditBox2Id, kEditBox3Id, kComboBox1Id}) {
+    SCOPED_TRACE(id);
+    auto* const font = reinterpret_cast<HFONT>(SendMessageW(Control(id), WM_GETFONT, 0, 0));
+    ASSERT_NE(font, nullptr);
+    EXPECT_TRUE(FontShows(font, TextOf(Control(id)))) << "its own text";
+    EXPECT_TRUE(FontShows(font, kGbkSample));
   }
 }
 
@@ -305,6 +328,28 @@ TEST_F(Win32WindowTest, TwoDividedByThreeThroughTheRealControls) {
   SendMessageW(Control(kButton1Id), BM_CLICK, 0, 0);
   Pump();
   EXPECT_EQ(TextOf(Control(kEditBox3Id)), L"15");
+}
+
+// A paste far longer than the box takes: the box keeps what the platform's own limit allows
+// (no limit of its own is stored), not two billion characters.
+TEST_F(Win32WindowTest, APasteStopsAtThePlatformsLimit) {
+  HWND box = Control(kEditBox1Id);
+  const auto limit = static_cast<std::size_t>(SendMessageW(box, EM_GETLIMITTEXT, 0, 0));
+  EXPECT_GE(limit, 30000U);
+  EXPECT_LE(limit, 32767U);
+  const std::wstring pasted(100000, L'7');
+  ASSERT_NE(OpenClipboard(window_), 0);
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (pasted.size() + 1) * sizeof(wchar_t));
+  ASSERT_NE(memory, nullptr);
+  std::memcpy(GlobalLock(memory), pasted.c_str(), (pasted.size() + 1) * sizeof(wchar_t));
+  GlobalUnlock(memory);
+  ASSERT_NE(SetClipboardData(CF_UNICODETEXT, memory), nullptr);
+  CloseClipboard();
+  SetFocus(box);
+  SendMessageW(box, WM_PASTE, 0, 0);
+  Pump();
+  EXPECT_EQ(static_cast<std::size_t>(GetWindowTextLengthW(box)), limit);
 }
 
 // Later writes through the window services: each property the services store must change the
@@ -458,7 +503,7 @@ const std::array<LaterWrite, 22> kLaterWrites = {{
        const LOGFONTW font = FontOf(box);
        EXPECT_EQ(font.lfHeight, -40);
        EXPECT_EQ(font.lfWeight, 700);
-       EXPECT_EQ(font.lfCharSet, DEFAULT_CHARSET);
+       EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
        EXPECT_EQ(font.lfQuality, PROOF_QUALITY);
        EXPECT_STREQ(font.lfFaceName, L"宋体");
        // The box grows to the font's line and two edges; it was stored 31 high.
@@ -608,8 +653,7 @@ TEST_F(Win32WindowTest, AControlMadeAnewKeepsItsStateAndPlace) {
   EXPECT_EQ(GetFocus(), box);
   EXPECT_NE(IsWindowVisible(box), 0);
   EXPECT_NE(GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
-  EXPECT_EQ(SendMessageW(box, WM_GETFONT, 0, 0),
-            reinterpret_cast<LRESULT>(GetStockObject(DEFAULT_GUI_FONT)));
+  EXPECT_EQ(SendMessageW(box, WM_GETFONT, 0, 0), reinterpret_cast<LRESULT>(DefaultGuiFont()));
   RECT place;
   GetWindowRect(box, &place);
   MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
