@@ -12,7 +12,7 @@ status=0
 for dll in "${dlls[@]}"; do
   case "${dll,,}" in
     kernel32.dll | user32.dll | gdi32.dll | shell32.dll | advapi32.dll | comctl32.dll | \
-      comdlg32.dll | ole32.dll | msvcrt.dll | ucrtbase.dll | api-ms-win-*.dll) ;;
+      comdlg32.dll | ole32.dll | oleaut32.dll | oleacc.dll | msvcrt.dll | ucrtbase.dll | api-ms-win-*.dll) ;;
     *)
       echo "FAIL: $(basename "$program") needs $dll, which Windows does not bring" >&2
       status=1

@@ -1,7 +1,10 @@
 #include "ui/win32/controls.h"
 
+#include <oleacc.h>
+
 #include <algorithm>
 
+#include "ui/win32/accessible_names.h"
 #include "ui/win32/appearance.h"
 #include "ui/win32/combo_box.h"
 #include "ui/win32/edit_box.h"
@@ -112,6 +115,7 @@ struct ControlClass {
   const wchar_t* name;
   DWORD style;
   DWORD extended_style;
+  LONG accessible_role;  // what a screen reader calls the kind (MSAA)
 };
 
 ControlClass ClassOf(const LoadedControl& control) {
@@ -119,20 +123,21 @@ ControlClass ClassOf(const LoadedControl& control) {
   const DWORD tab_stop = control.description->takes_focus ? WS_TABSTOP : 0;
   switch (control.kind()) {
     case ControlKind::kEditBox:
-      return {L"EDIT", kChild | tab_stop | EditBoxStyle(control), WS_EX_CLIENTEDGE};
+      return {L"EDIT", kChild | tab_stop | EditBoxStyle(control), WS_EX_CLIENTEDGE,
+              ROLE_SYSTEM_TEXT};
     case ControlKind::kComboBox:
       // Drawn by the binding: only then does every platform keep the list's line height.
       return {L"COMBOBOX",
               kChild | tab_stop | WS_VSCROLL | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS |
                   ComboBoxStyle(control),
-              0};
+              0, ROLE_SYSTEM_COMBOBOX};
     case ControlKind::kButton:
-      return {L"BUTTON", kChild | tab_stop | ButtonStyle(control), 0};
+      return {L"BUTTON", kChild | tab_stop | ButtonStyle(control), 0, ROLE_SYSTEM_PUSHBUTTON};
     case ControlKind::kLabel:
     case ControlKind::kWindow:
       break;
   }
-  return {LabelClassName(), kChild, 0};
+  return {LabelClassName(), kChild, 0, ROLE_SYSTEM_STATICTEXT};
 }
 
 DWORD MadeOnlyStyles(ControlKind kind) {
@@ -157,9 +162,12 @@ HWND MakeHandle(const NativeWindow& window, const LoadedControl& control) {
       CreateWindowExW(made_as.extended_style, made_as.name, L"", made_as.style, place.left,
                       place.top, place.right - place.left, place.bottom - place.top, window.handle,
                       nullptr, GetModuleHandleW(nullptr), nullptr);
-  if (handle != nullptr && control.kind() != ControlKind::kLabel) {
+  if (handle == nullptr) return nullptr;
+  if (control.kind() != ControlKind::kLabel) {
     SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultGuiFont()), FALSE);
   }
+  AnnotateForScreenReaders(handle, GbkToWide(control.description->accessible_name_gbk),
+                           made_as.accessible_role);
   return handle;
 }
 

@@ -2,6 +2,8 @@
 // a virtual screen. With --raise-run-time-error the program instead ends through a run-time
 // error, for the test that watches its error box from outside.
 #include <windows.h>
+// After windows.h:
+#include <oleacc.h>
 
 #include <gtest/gtest.h>
 
@@ -328,6 +330,42 @@ TEST_F(Win32WindowTest, TwoDividedByThreeThroughTheRealControls) {
   SendMessageW(Control(kButton1Id), BM_CLICK, 0, 0);
   Pump();
   EXPECT_EQ(TextOf(Control(kEditBox3Id)), L"15");
+}
+
+// What a screen reader asks of each control through MSAA: a role and a name that tells the
+// three boxes apart; the labels as static text named by their text.
+TEST_F(Win32WindowTest, ScreenReadersFindARoleAndANameForEveryControl) {
+  struct Expected {
+    std::uint32_t id;
+    LONG role;
+    const wchar_t* name;
+  };
+  for (const Expected& expected : {
+           Expected{kEditBox1Id, ROLE_SYSTEM_TEXT, L"第一个数"},
+           {kEditBox2Id, ROLE_SYSTEM_TEXT, L"第二个数"},
+           {kEditBox3Id, ROLE_SYSTEM_TEXT, L"结果"},
+           {kComboBox1Id, ROLE_SYSTEM_COMBOBOX, L"运算符"},
+           {kButton1Id, ROLE_SYSTEM_PUSHBUTTON, L"计算"},
+           {kLabel1Id, ROLE_SYSTEM_STATICTEXT, L"="},
+           {kLabel2Id, ROLE_SYSTEM_STATICTEXT, L"作者：林晓舟 电话：5550123 QQ：5550456"},
+       }) {
+    SCOPED_TRACE(expected.id);
+    IAccessible* object = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(Control(expected.id), static_cast<DWORD>(OBJID_CLIENT),
+                                         __uuidof(IAccessible), reinterpret_cast<void**>(&object)),
+              S_OK);
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role{};
+    EXPECT_EQ(object->get_accRole(self, &role), S_OK);
+    EXPECT_EQ(role.lVal, expected.role);
+    BSTR name = nullptr;
+    EXPECT_EQ(object->get_accName(self, &name), S_OK);
+    EXPECT_STREQ(name != nullptr ? name : L"", expected.name);
+    SysFreeString(name);
+    object->Release();
+  }
 }
 
 // A paste far longer than the box takes: the box keeps what the platform's own limit allows

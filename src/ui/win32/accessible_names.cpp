@@ -1,0 +1,196 @@
+#include "ui/win32/accessible_names.h"
+
+#include <commctrl.h>
+#include <oleacc.h>
+
+#include <atomic>
+#include <utility>
+
+// COM interfaces are released through Release, never deleted through a base pointer; their
+// destructors are not virtual by design.
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+
+namespace quorvel {
+namespace {
+
+struct Annotation {
+  std::wstring name;  // empty: the window's text
+  LONG role = 0;
+};
+
+// The platform's object for a control's client area, with its name and role for the control
+// itself (child CHILDID_SELF) taken from the annotation; everything else is the platform's.
+class AnnotatedObject final : public IAccessible {
+ public:
+  AnnotatedObject(IAccessible* inner, HWND control, const Annotation& annotation)
+      : inner_(inner), control_(control), annotation_(annotation) {}
+  AnnotatedObject(const AnnotatedObject&) = delete;
+  AnnotatedObject& operator=(const AnnotatedObject&) = delete;
+
+  // IUnknown: this object for IAccessible and IDispatch; the platform's for the other
+  // interfaces a screen reader asks of it. COM's own (marshalling) are left to COM.
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+    if (object == nullptr) return E_POINTER;
+    if (IsEqualIID(id, __uuidof(IUnknown)) || IsEqualIID(id, __uuidof(IDispatch)) ||
+        IsEqualIID(id, __uuidof(IAccessible))) {
+      *object = static_cast<IAccessible*>(this);
+      AddRef();
+      return S_OK;
+    }
+    if (IsEqualIID(id, __uuidof(IEnumVARIANT)) || IsEqualIID(id, __uuidof(IOleWindow))) {
+      return inner_->QueryInterface(id, object);
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const ULONG left = --references_;
+    if (left == 0) {
+      inner_->Release();
+      delete this;
+    }
+    return left;
+  }
+
+  // IDispatch
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    return inner_->GetTypeInfoCount(count);
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
+    return inner_->GetTypeInfo(index, locale, info);
+  }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID id, LPOLESTR* names, UINT count, LCID locale,
+                                          DISPID* ids) override {
+    return inner_->GetIDsOfNames(id, names, count, locale, ids);
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID id, LCID locale, WORD flags,
+                                   DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
+                                   UINT* argument_error) override {
+    return inner_->Invoke(member, id, locale, flags, parameters, result, exception, argument_error);
+  }
+
+  // IAccessible: the name and role of the control itself, the rest as the platform has it.
+  HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+    if (!IsSelf(child) || name == nullptr) return inner_->get_accName(child, name);
+    std::wstring text = annotation_.name;
+    if (text.empty()) {
+      text.resize(static_cast<std::size_t>(GetWindowTextLengthW(control_)) + 1);
+      text.resize(static_cast<std::size_t>(
+          GetWindowTextW(control_, text.data(), static_cast<int>(text.size()))));
+    }
+    if (text.empty()) return inner_->get_accName(child, name);
+    *name = SysAllocString(text.c_str());
+    return *name != nullptr ? S_OK : E_OUTOFMEMORY;
+  }
+  HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+    if (!IsSelf(child) || role == nullptr) return inner_->get_accRole(child, role);
+    VariantInit(role);
+    role->vt = VT_I4;
+    role->lVal = annotation_.role;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+    return inner_->get_accParent(parent);
+  }
+  HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+    return inner_->get_accChildCount(count);
+  }
+  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
+    return inner_->get_accChild(child, object);
+  }
+  HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+    return inner_->get_accValue(child, value);
+  }
+  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+    return inner_->get_accDescription(child, description);
+  }
+  HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+    return inner_->get_accState(child, state);
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
+    return inner_->get_accHelp(child, help);
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
+    return inner_->get_accHelpTopic(file, child, topic);
+  }
+  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
+    return inner_->get_accKeyboardShortcut(child, shortcut);
+  }
+  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override {
+    return inner_->get_accFocus(child);
+  }
+  HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override {
+    return inner_->get_accSelection(children);
+  }
+  HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+    return inner_->get_accDefaultAction(child, action);
+  }
+  HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
+    return inner_->accSelect(flags, child);
+  }
+  HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
+                                        VARIANT child) override {
+    return inner_->accLocation(left, top, width, height, child);
+  }
+  HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
+    return inner_->accNavigate(direction, start, end);
+  }
+  HRESULT STDMETHODCALLTYPE accHitTest(long left, long top, VARIANT* child) override {
+    return inner_->accHitTest(left, top, child);
+  }
+  HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+    return inner_->accDoDefaultAction(child);
+  }
+  HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
+    return inner_->put_accName(child, name);
+  }
+  HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
+    return inner_->put_accValue(child, value);
+  }
+
+ private:
+  ~AnnotatedObject() = default;
+
+  static bool IsSelf(const VARIANT& child) {
+    return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+  }
+
+  IAccessible* inner_;  // owned: one reference
+  HWND control_;
+  Annotation annotation_;
+  std::atomic<ULONG> references_{1};
+};
+
+constexpr UINT_PTR kAnnotationSubclass = 1;
+
+LRESULT CALLBACK AnnotatedProcedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
+                                    UINT_PTR /*id*/, DWORD_PTR data) {
+  auto* annotation = reinterpret_cast<Annotation*>(data);
+  if (message == WM_GETOBJECT && static_cast<LONG>(lparam) == OBJID_CLIENT) {
+    IAccessible* inner = nullptr;
+    if (SUCCEEDED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                            reinterpret_cast<void**>(&inner)))) {
+      auto* object = new AnnotatedObject(inner, control, *annotation);
+      const LRESULT answer = LresultFromObject(__uuidof(IAccessible), wparam, object);
+      object->Release();  // LresultFromObject holds its own reference
+      return answer;
+    }
+  } else if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(control, AnnotatedProcedure, kAnnotationSubclass);
+    delete annotation;
+  }
+  return DefSubclassProc(control, message, wparam, lparam);
+}
+
+}  // namespace
+
+void AnnotateForScreenReaders(HWND control, std::wstring name, LONG role) {
+  auto* annotation = new Annotation{.name = std::move(name), .role = role};
+  if (SetWindowSubclass(control, AnnotatedProcedure, kAnnotationSubclass,
+                        reinterpret_cast<DWORD_PTR>(annotation)) == FALSE) {
+    delete annotation;
+  }
+}
+
+}  // namespace quorvel
