@@ -33,7 +33,7 @@ ControlDescription Window() {
   window.height = 250;
   window.settings = {
       {kWindowTitle, std::string("Quorvel")},
-      {kWindowBorderStyle, 2},  // fixed dialog frame
+      {kWindowBorderStyle, kBorderFixedDialog},
       {kWindowBackgroundColour, kPink},
       {kWindowBackgroundPicture, Bytes()},  // none
       {kWindowPicturePlacement, 1},
@@ -42,7 +42,7 @@ ControlDescription Window() {
       {kWindowControlBox, 1},
       {kWindowMaximiseButton, 0},
       {kWindowMinimiseButton, 0},
-      {kWindowStartPosition, 1},  // centred
+      {kWindowStartPosition, kStartCentred},
       {kWindowMovable, 1},
       {kWindowIcon, Bytes()},  // none, so DEFAULT_ICON
       {kWindowEnterMovesFocus, 0},
@@ -79,9 +79,9 @@ std::vector<PropertySetting> LabelSettings(std::string text_gbk, const Font& fon
       {kLabelGradientBackgroundColour1, kGrey},
       {kLabelGradientBackgroundColour2, kWhite},
       {kLabelGradientBackgroundColour3, kGrey},
-      {kLabelHorizontalAlignment, 0},  // left
-      {kLabelWordWrap, 0},             // off
-      {kLabelVerticalAlignment, 1},    // centred
+      {kLabelHorizontalAlignment, kAlignStart},
+      {kLabelWordWrap, 0},  // off
+      {kLabelVerticalAlignment, kAlignCentre},
       {kLabelDataSource, std::string()},
       {kLabelDataColumn, std::string()},
   };
@@ -109,7 +109,7 @@ WindowDescription Describe() {
                                           130, 53, 40, 20, true);
   combo1.accessible_name_gbk = "\xD4\xCB\xCB\xE3\xB7\xFB";  // 运算符
   combo1.settings = {
-      {kComboBoxType, 2},  // drop-down list
+      {kComboBoxType, kComboDropDownList},
       {kComboBoxContent, std::string()},
       {kComboBoxMaximumLength, 0},
       {kComboBoxTextSelectionStart, 0},
@@ -134,12 +134,12 @@ WindowDescription Describe() {
                                            186, 120, 80, 32, true);
   button1.events = {{0, ComputeClicked}};
   button1.settings = {
-      {kButtonPicture, Bytes()},                          // none
-      {kButtonType, 0},                                   // ordinary
+      {kButtonPicture, Bytes()},  // none
+      {kButtonType, kButtonOrdinary},
       {kButtonCaption, std::string("\xBC\xC6\xCB\xE3")},  // 计算
-      {kButtonHorizontalAlignment, 1},                    // centred
-      {kButtonVerticalAlignment, 1},                      // centred
-      {kButtonFont, std::optional<Font>()},               // the default GUI font
+      {kButtonHorizontalAlignment, kAlignCentre},
+      {kButtonVerticalAlignment, kAlignCentre},
+      {kButtonFont, std::optional<Font>()},  // the default GUI font
   };
 
   // 标签1: "="

@@ -2,13 +2,15 @@
 
 #include <QApplication>
 
+#include "ui/services/property_numbers.h"
+
 namespace quorvel {
 
 Qt::Alignment HorizontalAlignment(int stored) {
   switch (stored) {
-    case 1:
+    case kAlignCentre:
       return Qt::AlignHCenter;
-    case 2:
+    case kAlignEnd:
       return Qt::AlignRight;
     default:
       return Qt::AlignLeft;
@@ -17,9 +19,9 @@ Qt::Alignment HorizontalAlignment(int stored) {
 
 Qt::Alignment VerticalAlignment(int stored) {
   switch (stored) {
-    case 0:
+    case kAlignStart:
       return Qt::AlignTop;
-    case 2:
+    case kAlignEnd:
       return Qt::AlignBottom;
     default:
       return Qt::AlignVCenter;

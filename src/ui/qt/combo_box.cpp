@@ -18,8 +18,6 @@
 namespace quorvel {
 namespace {
 
-// The type that makes a drop-down list.
-constexpr std::int32_t kDropDownList = 2;
 // A drop-down combo box is at least this high with its list open.
 constexpr int kLeastOpenHeight = 160;
 
@@ -52,7 +50,7 @@ void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
   switch (number) {
     case kComboBoxType:
       // Setting the same value would still make the list (see DropDownBox).
-      if (const bool editable = control.Integer(number) != kDropDownList;
+      if (const bool editable = control.Integer(number) != kComboDropDownList;
           editable != box->isEditable()) {
         box->setEditable(editable);
       }

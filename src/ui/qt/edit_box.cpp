@@ -75,10 +75,9 @@ void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
       box->setAlignment(HorizontalAlignment(control.Integer(number)) | Qt::AlignVCenter);
       break;
     case kEditBoxInputMode: {
-      // 1 read-only, 2 password; every other mode accepts every character.
       const int mode = control.Integer(number);
-      box->setReadOnly(mode == 1);
-      box->setEchoMode(mode == 2 ? QLineEdit::Password : QLineEdit::Normal);
+      box->setReadOnly(mode == kInputReadOnly);
+      box->setEchoMode(mode == kInputPassword ? QLineEdit::Password : QLineEdit::Normal);
       break;
     }
     case kEditBoxSelectionStart:

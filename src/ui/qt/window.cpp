@@ -15,15 +15,11 @@ namespace quorvel {
 namespace {
 
 // Border styles 1, 3 and 5 have a sizing border; 0 is none, the others are fixed frames.
-bool Resizable(std::int32_t border_style) {
-  return border_style == 1 || border_style == 3 || border_style == 5;
-}
-
 // The frame and title bar follow from the window's properties when it is created.
 Qt::WindowFlags WindowFlagsOf(const LoadedControl& window) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
   const bool control_box = window.Integer(kWindowControlBox) != 0;
-  if (window.Integer(kWindowBorderStyle) == 0) {
+  if (window.Integer(kWindowBorderStyle) == kBorderNone) {
     flags |= Qt::FramelessWindowHint;
   } else if (!window.Text(kWindowTitle).empty() || control_box) {
     flags |= Qt::WindowTitleHint;
@@ -87,7 +83,7 @@ LayerWindow* MakeLayerWindow(const LoadedWindow& window,
   auto* widget = new LayerWindow(window.window.id(), window.tab_order, std::move(on_closed));
   widget->setWindowFlags(WindowFlagsOf(window.window));
   widget->setAttribute(Qt::WA_QuitOnClose, false);  // the services decide when the loop ends
-  widget->SetSizeFixed(!Resizable(window.window.Integer(kWindowBorderStyle)));
+  widget->SetSizeFixed(!BorderResizable(window.window.Integer(kWindowBorderStyle)));
   ApplyStoredProperties(widget, window.window);
   return widget;
 }

@@ -29,7 +29,7 @@ enum CommonProperty : std::int32_t {
 
 enum WindowProperty : std::int32_t {
   kWindowTitle = kFirstKindProperty,
-  kWindowBorderStyle,  // 0 none, 2 fixed dialog frame; 1, 3 and 5 can be resized
+  kWindowBorderStyle,  // BorderStyle
   kWindowBackgroundColour,
   kWindowBackgroundPicture,
   kWindowPicturePlacement,
@@ -38,7 +38,7 @@ enum WindowProperty : std::int32_t {
   kWindowControlBox,
   kWindowMaximiseButton,
   kWindowMinimiseButton,
-  kWindowStartPosition,  // 1 centred on the screen
+  kWindowStartPosition,  // StartPosition
   kWindowMovable,
   kWindowIcon,
   kWindowEnterMovesFocus,
@@ -57,7 +57,7 @@ enum WindowProperty : std::int32_t {
 
 enum EditBoxProperty : std::int32_t {
   kEditBoxContent = kFirstKindProperty,  // text
-  kEditBoxBorder,
+  kEditBoxBorder,                        // EditBoxBorder
   kEditBoxTextColour,
   kEditBoxBackgroundColour,
   kEditBoxFont,
@@ -66,7 +66,7 @@ enum EditBoxProperty : std::int32_t {
   kEditBoxMultiLine,
   kEditBoxScrollBars,
   kEditBoxAlignment,
-  kEditBoxInputMode,
+  kEditBoxInputMode,  // InputMode
   kEditBoxMaskCharacter,
   kEditBoxLetterCase,
   kEditBoxSpinButtons,
@@ -81,7 +81,7 @@ enum EditBoxProperty : std::int32_t {
 };
 
 enum ComboBoxProperty : std::int32_t {
-  kComboBoxType = kFirstKindProperty,  // 0 drop-down, 1 simple, 2 drop-down list
+  kComboBoxType = kFirstKindProperty,  // ComboBoxType
   kComboBoxContent,
   kComboBoxMaximumLength,
   kComboBoxTextSelectionStart,
@@ -103,7 +103,7 @@ enum ComboBoxProperty : std::int32_t {
 
 enum ButtonProperty : std::int32_t {
   kButtonPicture = kFirstKindProperty,
-  kButtonType,  // 0 ordinary, 1 the window's default button
+  kButtonType,  // ButtonType
   kButtonCaption,
   kButtonHorizontalAlignment,
   kButtonVerticalAlignment,
@@ -140,23 +140,69 @@ enum LabelProperty : std::int32_t {
 constexpr std::int32_t PropertyCount(ControlKind kind) {
   switch (kind) {
     case ControlKind::kWindow:
-      return 32;
+      return kWindowPropertyCount;
     case ControlKind::kEditBox:
-      return 29;
+      return kEditBoxPropertyCount;
     case ControlKind::kComboBox:
-      return 25;
+      return kComboBoxPropertyCount;
     case ControlKind::kButton:
-      return 14;
+      return kButtonPropertyCount;
     case ControlKind::kLabel:
-      return 29;
+      return kLabelPropertyCount;
   }
   return 0;
 }
 
-static_assert(kWindowPropertyCount == PropertyCount(ControlKind::kWindow));
-static_assert(kEditBoxPropertyCount == PropertyCount(ControlKind::kEditBox));
-static_assert(kComboBoxPropertyCount == PropertyCount(ControlKind::kComboBox));
-static_assert(kButtonPropertyCount == PropertyCount(ControlKind::kButton));
-static_assert(kLabelPropertyCount == PropertyCount(ControlKind::kLabel));
+// The values of the properties that choose among a few behaviours.
+
+// kWindowBorderStyle: 0 no frame; 1, 3 and 5 frames that can be resized; 2 and 4 fixed frames.
+enum BorderStyle : std::int32_t {
+  kBorderNone = 0,
+  kBorderResizable = 1,
+  kBorderFixedDialog = 2,
+  kBorderFixed = 4,
+};
+constexpr bool BorderResizable(std::int32_t style) {
+  return style == 1 || style == 3 || style == 5;
+}
+
+// kWindowStartPosition: where the window first stands.
+enum StartPosition : std::int32_t {
+  kStartAtStoredPlace = 0,
+  kStartCentred = 1,  // centred on the whole primary screen
+};
+
+// kEditBoxBorder
+enum EditBoxBorder : std::int32_t {
+  kEditBoxNoEdge = 0,
+  kEditBoxSunken = 1,
+};
+
+// kEditBoxInputMode: every mode other than these accepts every character.
+enum InputMode : std::int32_t {
+  kInputNormal = 0,
+  kInputReadOnly = 1,
+  kInputPassword = 2,
+};
+
+// kComboBoxType
+enum ComboBoxType : std::int32_t {
+  kComboDropDown = 0,  // an edit field with a list
+  kComboSimple = 1,
+  kComboDropDownList = 2,  // the list only; no text can be typed
+};
+
+// kButtonType
+enum ButtonType : std::int32_t {
+  kButtonOrdinary = 0,
+  kButtonDefault = 1,
+};
+
+// Horizontal and vertical alignments of labels, buttons and edit boxes.
+enum Alignment : std::int32_t {
+  kAlignStart = 0,  // left or top
+  kAlignCentre = 1,
+  kAlignEnd = 2,  // right or bottom
+};
 
 }  // namespace quorvel

@@ -9,119 +9,118 @@ namespace {
 constexpr std::int32_t kGrey = Rgb(0x80, 0x80, 0x80);
 constexpr std::int32_t kWhite = Rgb(0xFF, 0xFF, 0xFF);
 
-// The kind's own properties (numbers 8 and up) with their defaults, in number order.
-std::vector<PropertyValue> KindDefaults(ControlKind kind) {
+}  // namespace
+
+std::vector<PropertySetting> KindDefaultSettings(ControlKind kind) {
   const std::optional<Font> default_gui_font;
   switch (kind) {
     case ControlKind::kWindow:
       return {
-          std::string(),  //  8 title
-          1,              //  9 border style
-          kNoColour,      // 10 background colour
-          Bytes(),        // 11 background picture
-          1,              // 12 picture placement
-          Bytes(),        // 13 background music
-          0,              // 14 music repeat
-          1,              // 15 control box
-          1,              // 16 maximise button
-          1,              // 17 minimise button
-          0,              // 18 start position
-          1,              // 19 movable
-          Bytes(),        // 20 icon
-          0,              // 21 Enter moves the focus
-          0,              // 22 Esc closes the window
-          0,              // 23 F1 opens help
-          std::string(),  // 24 help file
-          0,              // 25 help topic number
-          1,              // 26 shown in the taskbar
-          0,              // 27 dragged by any point
-          0,              // 28 shape
-          0,              // 29 always on top
-          0,              // 30 title bar stays active
-          std::string(),  // 31 platform class name
+          {kWindowTitle, std::string()},
+          {kWindowBorderStyle, kBorderResizable},
+          {kWindowBackgroundColour, kNoColour},
+          {kWindowBackgroundPicture, Bytes()},
+          {kWindowPicturePlacement, 1},
+          {kWindowBackgroundMusic, Bytes()},
+          {kWindowMusicRepeat, 0},
+          {kWindowControlBox, 1},
+          {kWindowMaximiseButton, 1},
+          {kWindowMinimiseButton, 1},
+          {kWindowStartPosition, kStartAtStoredPlace},
+          {kWindowMovable, 1},
+          {kWindowIcon, Bytes()},
+          {kWindowEnterMovesFocus, 0},
+          {kWindowEscCloses, 0},
+          {kWindowF1OpensHelp, 0},
+          {kWindowHelpFile, std::string()},
+          {kWindowHelpTopic, 0},
+          {kWindowShownInTaskbar, 1},
+          {kWindowDraggedByAnyPoint, 0},
+          {kWindowShape, 0},
+          {kWindowAlwaysOnTop, 0},
+          {kWindowTitleBarStaysActive, 0},
+          {kWindowClassName, std::string()},  // the platform's class name
       };
     case ControlKind::kEditBox:
       return {
-          std::string(),     //  8 content
-          1,                 //  9 border: sunken
-          Rgb(0, 0, 0),      // 10 text colour
-          kWhite,            // 11 background colour
-          default_gui_font,  // 12 font
-          1,                 // 13 hide selection
-          0,                 // 14 maximum length (0: the platform's limit)
-          0,                 // 15 multi-line
-          0,                 // 16 scroll bars
-          0,                 // 17 alignment
-          0,                 // 18 input mode
-          std::string("*"),  // 19 mask character
-          0,                 // 20 letter case
-          0,                 // 21 spin buttons
-          0,                 // 22 spin minimum
-          100,               // 23 spin maximum
-          0,                 // 24 selection start
-          0,                 // 25 selection length
-          std::string(),     // 26 selected text (asked of the live box)
-          std::string(),     // 27 data source
-          std::string(),     // 28 data column
+          {kEditBoxContent, std::string()},
+          {kEditBoxBorder, kEditBoxSunken},
+          {kEditBoxTextColour, Rgb(0, 0, 0)},
+          {kEditBoxBackgroundColour, kWhite},
+          {kEditBoxFont, default_gui_font},
+          {kEditBoxHideSelection, 1},
+          {kEditBoxMaximumLength, 0},  // 0: the platform's limit
+          {kEditBoxMultiLine, 0},
+          {kEditBoxScrollBars, 0},
+          {kEditBoxAlignment, kAlignStart},
+          {kEditBoxInputMode, kInputNormal},
+          {kEditBoxMaskCharacter, std::string("*")},
+          {kEditBoxLetterCase, 0},
+          {kEditBoxSpinButtons, 0},
+          {kEditBoxSpinMinimum, 0},
+          {kEditBoxSpinMaximum, 100},
+          {kEditBoxSelectionStart, 0},
+          {kEditBoxSelectionLength, 0},
+          {kEditBoxSelectedText, std::string()},  // asked of the live box
+          {kEditBoxDataSource, std::string()},
+          {kEditBoxDataColumn, std::string()},
       };
     case ControlKind::kComboBox:
       return {
-          0,                 //  8 type: 0 drop-down, 1 simple, 2 drop-down list
-          std::string(),     //  9 content
-          0,                 // 10 maximum length
-          0,                 // 11 text selection start
-          0,                 // 12 text selection length
-          std::string(),     // 13 selected text (asked of the live box)
-          0,                 // 14 sorted
-          0,                 // 15 line spacing
-          Rgb(0, 0, 0),      // 16 text colour
-          kWhite,            // 17 background colour
-          default_gui_font,  // 18 font
-          -1,                // 19 current selection
-          TextList(),        // 20 items
-          Bytes(),           // 21 item numbers
-          std::string(),     // 22 data source
-          std::string(),     // 23 data column
-          0,                 // 24 data-binding option
+          {kComboBoxType, kComboDropDown},
+          {kComboBoxContent, std::string()},
+          {kComboBoxMaximumLength, 0},
+          {kComboBoxTextSelectionStart, 0},
+          {kComboBoxTextSelectionLength, 0},
+          {kComboBoxSelectedText, std::string()},  // asked of the live box
+          {kComboBoxSorted, 0},
+          {kComboBoxLineSpacing, 0},
+          {kComboBoxTextColour, Rgb(0, 0, 0)},
+          {kComboBoxBackgroundColour, kWhite},
+          {kComboBoxFont, default_gui_font},
+          {kComboBoxSelection, -1},
+          {kComboBoxItems, TextList()},
+          {kComboBoxItemNumbers, Bytes()},
+          {kComboBoxDataSource, std::string()},
+          {kComboBoxDataColumn, std::string()},
+          {kComboBoxDataBindingOption, 0},
       };
     case ControlKind::kButton:
       return {
-          Bytes(),           //  8 picture
-          0,                 //  9 type: 0 ordinary, 1 default button
-          std::string(),     // 10 caption
-          1,                 // 11 horizontal alignment: 0 left, 1 centre, 2 right
-          1,                 // 12 vertical alignment: 0 top, 1 centre, 2 bottom
-          default_gui_font,  // 13 font
+          {kButtonPicture, Bytes()},
+          {kButtonType, kButtonOrdinary},
+          {kButtonCaption, std::string()},
+          {kButtonHorizontalAlignment, kAlignCentre},
+          {kButtonVerticalAlignment, kAlignCentre},
+          {kButtonFont, default_gui_font},
       };
     case ControlKind::kLabel:
       return {
-          std::string(),     //  8 text
-          0,                 //  9 text effect
-          0,                 // 10 border
-          8,                 // 11 gradient frame width
-          kGrey,             // 12 gradient frame colours
-          kWhite,            // 13
-          kGrey,             // 14
-          default_gui_font,  // 15 font
-          Rgb(0, 0, 0),      // 16 text colour
-          kNoColour,         // 17 background colour
-          Bytes(),           // 18 background picture
-          1,                 // 19 picture placement
-          0,                 // 20 gradient background
-          kGrey,             // 21 gradient background colours
-          kWhite,            // 22
-          kGrey,             // 23
-          0,                 // 24 horizontal alignment: 0 left, 1 centre, 2 right
-          0,                 // 25 word wrap
-          1,                 // 26 vertical alignment: 0 top, 1 centre, 2 bottom
-          std::string(),     // 27 data source
-          std::string(),     // 28 data column
+          {kLabelText, std::string()},
+          {kLabelTextEffect, 0},
+          {kLabelBorder, 0},
+          {kLabelGradientFrameWidth, 8},
+          {kLabelGradientFrameColour1, kGrey},
+          {kLabelGradientFrameColour2, kWhite},
+          {kLabelGradientFrameColour3, kGrey},
+          {kLabelFont, default_gui_font},
+          {kLabelTextColour, Rgb(0, 0, 0)},
+          {kLabelBackgroundColour, kNoColour},
+          {kLabelBackgroundPicture, Bytes()},
+          {kLabelPicturePlacement, 1},
+          {kLabelGradientBackground, 0},
+          {kLabelGradientBackgroundColour1, kGrey},
+          {kLabelGradientBackgroundColour2, kWhite},
+          {kLabelGradientBackgroundColour3, kGrey},
+          {kLabelHorizontalAlignment, kAlignStart},
+          {kLabelWordWrap, 0},
+          {kLabelVerticalAlignment, kAlignCentre},
+          {kLabelDataSource, std::string()},
+          {kLabelDataColumn, std::string()},
       };
   }
   return {};
 }
-
-}  // namespace
 
 ControlDescription MakeControl(ControlKind kind, std::uint32_t id, std::string name_gbk,
                                std::int32_t left, std::int32_t top, std::int32_t width,
@@ -151,8 +150,10 @@ std::optional<std::vector<PropertyValue>> BuildProperties(const ControlDescripti
       control.disabled ? 1 : 0,
       control.mouse_pointer,
   };
-  const std::vector<PropertyValue> defaults = KindDefaults(control.kind);
-  properties.insert(properties.end(), defaults.begin(), defaults.end());
+  properties.resize(static_cast<std::size_t>(PropertyCount(control.kind)));
+  for (PropertySetting& setting : KindDefaultSettings(control.kind)) {
+    properties[static_cast<std::size_t>(setting.number)] = std::move(setting.value);
+  }
   for (const PropertySetting& setting : control.settings) {
     if (setting.number < kFirstKindProperty || setting.number >= PropertyCount(control.kind)) {
       return std::nullopt;

@@ -114,6 +114,10 @@ ControlDescription MakeControl(ControlKind kind, std::uint32_t id, std::string n
                                std::int32_t left, std::int32_t top, std::int32_t width,
                                std::int32_t height, bool takes_focus);
 
+// The kind's own properties (numbers 8 and up) with their defaults: one setting for each
+// number the kind has.
+std::vector<PropertySetting> KindDefaultSettings(ControlKind kind);
+
 // Whether controls of the kind raise events. Labels are drawn by the layer and raise none.
 bool KindRaisesEvents(ControlKind kind);
 

@@ -114,11 +114,10 @@ void LoadWindow(std::uint32_t window_id) {
   }
   loaded->tab_order = ComputeTabOrder(*entry);
 
-  // Start position 1 centres the window on the whole primary screen; otherwise it stands at
-  // its stored place.
+  // Centred on the whole primary screen, or at its stored place.
   std::int32_t left = loaded->window.Integer(kLeft);
   std::int32_t top = loaded->window.Integer(kTop);
-  if (loaded->window.Integer(kWindowStartPosition) == 1) {
+  if (loaded->window.Integer(kWindowStartPosition) == kStartCentred) {
     const ScreenGeometry screen = state.binding->PrimaryScreen();
     left = CentredStart(screen.left, screen.width, loaded->window.Integer(kWidth));
     top = CentredStart(screen.top, screen.height, loaded->window.Integer(kHeight));

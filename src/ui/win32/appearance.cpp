@@ -86,11 +86,13 @@ HBRUSH AnswerColourMessage(const NativeControl& control, HDC dc) {
 }
 
 DWORD HorizontalFlag(std::int32_t stored, const std::array<DWORD, 3>& flags) {
-  return stored == 1 || stored == 2 ? flags.at(static_cast<std::size_t>(stored)) : flags[0];
+  return stored == kAlignCentre || stored == kAlignEnd ? flags.at(static_cast<std::size_t>(stored))
+                                                       : flags[kAlignStart];
 }
 
 DWORD VerticalFlag(std::int32_t stored, const std::array<DWORD, 3>& flags) {
-  return stored == 0 || stored == 2 ? flags.at(static_cast<std::size_t>(stored)) : flags[1];
+  return stored == kAlignStart || stored == kAlignEnd ? flags.at(static_cast<std::size_t>(stored))
+                                                      : flags[kAlignCentre];
 }
 
 HCURSOR PointerCursor(std::int32_t pointer) {

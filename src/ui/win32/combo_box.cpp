@@ -95,8 +95,8 @@ void ApplyItems(HWND box, const LoadedControl& control) {
 
 DWORD ComboBoxStyle(const LoadedControl& control) {
   // Without CBS_AUTOHSCROLL the edit field takes no more text than its width shows.
-  return control.Integer(kComboBoxType) == kDropDownList ? CBS_DROPDOWNLIST
-                                                         : CBS_DROPDOWN | CBS_AUTOHSCROLL;
+  return control.Integer(kComboBoxType) == kComboDropDownList ? CBS_DROPDOWNLIST
+                                                              : CBS_DROPDOWN | CBS_AUTOHSCROLL;
 }
 
 void ApplyComboBoxProperty(NativeWindow& window, NativeControl& box, const LoadedControl& control,

@@ -11,9 +11,6 @@
 namespace quorvel {
 namespace {
 
-constexpr std::int32_t kReadOnly = 1;
-constexpr std::int32_t kPassword = 2;
-
 // The character a password box shows for each one typed: the stored mask's first, "*"
 // without one.
 WPARAM MaskCharacter(const LoadedControl& control) {
@@ -23,8 +20,8 @@ WPARAM MaskCharacter(const LoadedControl& control) {
 
 void ApplyInputMode(HWND box, const LoadedControl& control) {
   const std::int32_t mode = control.Integer(kEditBoxInputMode);
-  SendMessageW(box, EM_SETREADONLY, mode == kReadOnly ? TRUE : FALSE, 0);
-  SendMessageW(box, EM_SETPASSWORDCHAR, mode == kPassword ? MaskCharacter(control) : 0, 0);
+  SendMessageW(box, EM_SETREADONLY, mode == kInputReadOnly ? TRUE : FALSE, 0);
+  SendMessageW(box, EM_SETPASSWORDCHAR, mode == kInputPassword ? MaskCharacter(control) : 0, 0);
   InvalidateRect(box, nullptr, TRUE);
 }
 
@@ -106,7 +103,7 @@ void ApplyEditBoxProperty(NativeWindow& window, NativeControl& box, const Loaded
       ApplyInputMode(handle, control);
       break;
     case kEditBoxMaskCharacter:
-      if (control.Integer(kEditBoxInputMode) == kPassword) ApplyInputMode(handle, control);
+      if (control.Integer(kEditBoxInputMode) == kInputPassword) ApplyInputMode(handle, control);
       break;
     case kEditBoxSelectionStart:
     case kEditBoxSelectionLength:

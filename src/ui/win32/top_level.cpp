@@ -160,14 +160,14 @@ WindowStyle StyleOf(const LoadedControl& window) {
   const bool control_box = window.Integer(kWindowControlBox) != 0;
   const bool title_bar = border != 0 && (!window.Text(kWindowTitle).empty() || control_box);
   DWORD style = WS_CLIPCHILDREN;
-  if (border == 0) {
+  if (border == kBorderNone) {
     style |= WS_POPUP;
   } else if (title_bar) {
     style |= WS_CAPTION;
   } else {
     style |= WS_POPUP | WS_DLGFRAME;
   }
-  if (border == 1 || border == 3 || border == 5) style |= WS_THICKFRAME;
+  if (BorderResizable(border)) style |= WS_THICKFRAME;
   if (title_bar && control_box) {
     style |= WS_SYSMENU;
     if (window.Integer(kWindowMaximiseButton) != 0) style |= WS_MAXIMIZEBOX;

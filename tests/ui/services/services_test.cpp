@@ -223,6 +223,17 @@ TEST(BuildProperties, GivesEachKindAllItsNumberedProperties) {
     ASSERT_TRUE(properties.has_value());
     EXPECT_EQ(properties->size(), static_cast<std::size_t>(PropertyCount(kind)))
         << static_cast<int>(kind);
+    // Every number of the kind's own has exactly one default.
+    std::vector<int> defaults_of(static_cast<std::size_t>(PropertyCount(kind)), 0);
+    for (const PropertySetting& setting : KindDefaultSettings(kind)) {
+      ASSERT_GE(setting.number, kFirstKindProperty);
+      ASSERT_LT(setting.number, PropertyCount(kind));
+      ++defaults_of[static_cast<std::size_t>(setting.number)];
+    }
+    for (std::int32_t number = kFirstKindProperty; number < PropertyCount(kind); ++number) {
+      EXPECT_EQ(defaults_of[static_cast<std::size_t>(number)], 1)
+          << "kind " << static_cast<int>(kind) << ", property " << number;
+    }
   }
 }
 
