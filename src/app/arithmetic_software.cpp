@@ -34,11 +34,7 @@ Magnitude Unpack(std::uint64_t bits) {
   return {fraction | (std::uint64_t{1} << IeeeDouble::kFractionBits), biased - 1075};
 }
 
-int BitLength(Uint128 value) {
-  const auto high = static_cast<std::uint64_t>(value >> 64);
-  if (high != 0) return 128 - std::countl_zero(high);
-  return 64 - std::countl_zero(static_cast<std::uint64_t>(value));
-}
+int BitLength(Uint128 value) { return 128 - CountLeadingZeros(value); }
 
 // Drops the low `drop` bits (0 <= drop <= 127) of `value`, rounding to nearest with ties to
 // even. A lowest bit that stands for lost non-zero bits (a sticky bit) takes part as well.

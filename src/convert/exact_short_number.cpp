@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "convert/nearest_far_from_halfway.h"
+#include "convert/wide_powers_of_ten.h"
 #include "numeric/ieee_double.h"
 #include "numeric/uint128.h"
 
@@ -20,42 +21,20 @@ constexpr std::size_t kShortPowerCount = kLargestShortPower - kSmallestShortPowe
 // 10^p as a 128-bit significand T_p with 2^127 <= T_p < 2^128 and a shift s_p, for p = -8 to
 // 22: for p >= 0, T_p = 10^p × 2^s_p exactly, s_p = 128 - (the bit length of 10^p); for p < 0,
 // T_p = floor(2^s_p / 10^-p), s_p = 127 + (the bit length of 10^-p), a fraction below 1 short
-// of 2^s_p × 10^p. Found at compile time, the quotients by binary long division.
+// of 2^s_p × 10^p. These are the wide table's entries, with s_p = -(its exponent): for p >= 0
+// its 128 top bits of 10^p (at most 74 bits long) are 10^p moved up, exact; for p < 0 its top
+// bits of floor(2^1408 / 10^-p) are floor(2^s_p / 10^-p), as floor(floor(a / b) / c) =
+// floor(a / (b × c)) for positive integers (wide_powers_of_ten_test checks them against a
+// direct computation).
 struct ShortPower {
   Uint128 significand;  // T_p
   std::int32_t shift;   // s_p
 };
 
 constexpr ShortPower ShortPowerOfTen(std::int64_t p) {
-  if (p >= 0) {
-    Uint128 power = 1;  // up to 10^22, which needs 74 bits
-    for (std::int64_t i = 0; i < p; ++i) power *= 10;
-    const int zeros = CountLeadingZeros(power);
-    return {power << zeros, zeros};
-  }
-  std::uint64_t divisor = 1;
-  for (std::int64_t i = 0; i < -p; ++i) divisor *= 10;
-  const int shift = 127 + static_cast<int>(std::bit_width(divisor));
-  Uint128 quotient = 0;
-  std::uint64_t remainder = 1;  // 2^0, doubled once for each quotient bit below it
-  for (int i = 0; i < shift; ++i) {
-    remainder *= 2;
-    quotient <<= 1;
-    if (remainder >= divisor) {
-      remainder -= divisor;
-      quotient |= 1;
-    }
-  }
-  return {quotient, shift};
+  const WidePowerOfTen power = WidePowerOfTenFor(static_cast<int>(p));
+  return {power.significand, -power.exponent};
 }
-
-constexpr std::array<ShortPower, kShortPowerCount> kShortPowers = [] {
-  std::array<ShortPower, kShortPowerCount> powers{};
-  for (std::size_t i = 0; i < kShortPowerCount; ++i) {
-    powers[i] = ShortPowerOfTen(static_cast<std::int64_t>(i) + kSmallestShortPower);
-  }
-  return powers;
-}();
 
 // The largest N each power takes: 2^53 for p <= 0, floor(2^53 / 5^p) for p > 0, so that
 // N × 5^p <= 2^53.
@@ -78,7 +57,7 @@ constexpr std::array<std::uint64_t, kShortPowerCount> kLargestShortN = [] {
 // and e = 191 - c - s_p - (that shift), z' × 2^(e - 127) is z × 2^(64 - c - s_p), and the top
 // 54 bits of z' rounded half up to 53 give the result.
 double NearestOfShortPower(bool negative, std::uint64_t n_value, std::int64_t p) {
-  const ShortPower& power = kShortPowers[static_cast<std::size_t>(p - kSmallestShortPower)];
+  const ShortPower power = ShortPowerOfTen(p);
   const int c = std::countl_zero(n_value);
   const std::uint64_t n = n_value << c;
   const auto high = static_cast<std::uint64_t>(power.significand >> 64);
