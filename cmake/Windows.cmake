@@ -16,6 +16,14 @@ if(CMAKE_CROSSCOMPILING)
     set(QUORVEL_WINE_RUN ${PROJECT_SOURCE_DIR}/cmake/wine/wine_run.sh)
   endif()
   set(QUORVEL_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
+  # The time limit of a test that makes a prefix or drives a window, in seconds: twice as long
+  # for the 32-bit programs, which run emulated where the kernel runs no 32-bit code (and the
+  # first run of scripts/wine32 sets it up inside the prefix's test).
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(QUORVEL_WINE_TIME_FACTOR 2)
+  else()
+    set(QUORVEL_WINE_TIME_FACTOR 1)
+  endif()
   set(CMAKE_CROSSCOMPILING_EMULATOR ${QUORVEL_WINE_RUN} ${QUORVEL_WINE_PREFIX})
 endif()
 
