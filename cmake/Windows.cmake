@@ -5,12 +5,25 @@
 add_link_options(-static)
 
 # Tests run under Wine, all in one prefix in the build folder; the test fixture wine_prefix
-# makes it fresh at the start of each test run (tests/windows). The 32-bit build turns the
-# Wine tests off where Wine cannot run 32-bit programs (its test programs are still built).
+# makes it fresh at the start of each test run (tests/windows). The 32-bit programs run under
+# scripts/wine32, which sets up 32-bit Wine where the machine lacks it; the 64-bit ones under
+# the system's wine. Turning the option off builds the test programs without running them.
 option(QUORVEL_WINE_TESTS "Run the Windows build's tests under Wine" ON)
 if(CMAKE_CROSSCOMPILING)
-  set(QUORVEL_WINE_RUN ${PROJECT_SOURCE_DIR}/cmake/wine/wine_run.sh)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(QUORVEL_WINE_RUN ${PROJECT_SOURCE_DIR}/cmake/wine/wine32_run.sh)
+  else()
+    set(QUORVEL_WINE_RUN ${PROJECT_SOURCE_DIR}/cmake/wine/wine_run.sh)
+  endif()
   set(QUORVEL_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
+  # The time limit of a test that makes a prefix or drives a window, in seconds: twice as long
+  # for the 32-bit programs, which run emulated where the kernel runs no 32-bit code (and the
+  # first run of scripts/wine32 sets it up inside the prefix's test).
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(QUORVEL_WINE_TIME_FACTOR 2)
+  else()
+    set(QUORVEL_WINE_TIME_FACTOR 1)
+  endif()
   set(CMAKE_CROSSCOMPILING_EMULATOR ${QUORVEL_WINE_RUN} ${QUORVEL_WINE_PREFIX})
 endif()
 

@@ -17,12 +17,15 @@ else()
   set(CPACK_PACKAGE_EXECUTABLES quorvel-calc "Quorvel (command line)")
 endif()
 
-# A 64-bit installer for the 64-bit build, in the 64-bit Program Files; both are Unicode.
+# A 64-bit installer for the 64-bit build, in the 64-bit Program Files; a 32-bit one for the
+# 32-bit build, in the Program Files of 32-bit programs (Program Files (x86) on 64-bit
+# Windows). Both are Unicode.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(CPACK_NSIS_DEFINES "Target amd64-unicode")
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 else()
   set(CPACK_NSIS_DEFINES "Unicode true")
+  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES")
 endif()
 
 # The installer's file name ends in -setup; CPack asks this file once per generator.

@@ -5,7 +5,9 @@
 #   wine_run.sh --create PREFIX           makes PREFIX a fresh prefix (about 10 s) and starts
 #                                         Wine's server and services for the test run
 #   wine_run.sh --stop PREFIX             stops them
-# Wine's own messages are off, and it never offers to download Mono or Gecko.
+# Wine's own messages are off, and it never offers to download Mono or Gecko. The Wine that
+# runs the programs is QUORVEL_WINE, by default the system's wine (wine32_run.sh sets it to
+# scripts/wine32 for the 32-bit build).
 #
 # Wine starts its background services (winedevice.exe and others) with the first program and
 # they inherit that program's standard output and error. Started by a test, they would hold
@@ -15,6 +17,7 @@
 set -euo pipefail
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
+wine=${QUORVEL_WINE:-wine}
 
 # start_detached LOG COMMAND...: runs COMMAND in its own session, all output to LOG.
 start_detached() {
@@ -34,7 +37,7 @@ case "${1:-}" in
     mkdir -p "$(dirname "$WINEPREFIX")"
     : >"$log"
     status=0
-    start_detached "$log" wineboot --init || status=$?
+    start_detached "$log" "$wine" wineboot --init || status=$?
     start_detached "$log" wineserver -w || status=$?
     if ((status != 0)) || [[ ! -f "$WINEPREFIX/system.reg" ]]; then
       echo "wine_run: making the prefix $WINEPREFIX failed (status $status):" >&2
@@ -42,7 +45,7 @@ case "${1:-}" in
       exit 1
     fi
     start_detached "$log" wineserver -p30
-    start_detached "$log" wine cmd /c exit
+    start_detached "$log" "$wine" cmd /c exit
     exit 0
     ;;
   --stop)
@@ -58,4 +61,4 @@ if (($# < 2)); then
 fi
 export WINEPREFIX=$1
 shift
-exec wine "$@"
+exec "$wine" "$@"

@@ -2,8 +2,10 @@
 # Builds the Windows packages with CPack and checks them under Wine as a user would get them:
 # the ZIP holds the programs only; the installer, run silently in a fresh Wine prefix, puts
 # quorvel.exe, quorvel-calc.exe, a Start-menu shortcut to quorvel.exe and an uninstaller in
-# place, the installed quorvel-calc.exe and quorvel.exe calculate, and the uninstaller removes
-# all of it.
+# its default folder, the installed quorvel-calc.exe and quorvel.exe calculate, and the
+# uninstaller removes all of it. The default folder is Program Files\Quorvel for the 64-bit
+# installer; for the 32-bit one it is where Windows puts 32-bit programs, Program Files (x86)
+# on 64-bit Windows (the test prefix is 64-bit whenever it has a syswow64 folder).
 # Usage: installer_test.sh WINE_RUN BUILD_DIR WORK_DIR
 set -euo pipefail
 wine_run=$1 build_dir=$2 work=$3
@@ -21,7 +23,7 @@ cpack --config "$build_dir/CPackConfig.cmake" -G "NSIS;ZIP" -B "$work/packages" 
 shopt -s nullglob
 installers=("$work"/packages/quorvel-*-win64-setup.exe "$work"/packages/quorvel-*-win32-setup.exe)
 zips=("$work"/packages/quorvel-*-win*.zip)
-((${#installers[@]} == 1)) || fail "expected one quorvel-<version>-win64-setup.exe, found ${installers[*]:-none}"
+((${#installers[@]} == 1)) || fail "expected one quorvel-<version>-win64-setup.exe or -win32-setup.exe, found ${installers[*]:-none}"
 ((${#zips[@]} == 1)) || fail "expected one portable ZIP, found ${zips[*]:-none}"
 installer=${installers[0]}
 echo "installer: $(basename "$installer"), zip: $(basename "${zips[0]}")"
@@ -34,12 +36,18 @@ prefix=$work/prefix
 "$wine_run" --create "$prefix"
 trap '"$wine_run" --stop "$prefix"' EXIT
 drive_c=$prefix/drive_c
-install_dir=$drive_c/Quorvel
+program_files="Program Files"
+if [[ "$installer" == *-win32-setup.exe && -d "$drive_c/windows/syswow64" ]]; then
+  program_files="Program Files (x86)"
+fi
+install_dir=$drive_c/$program_files/Quorvel
+windows_dir="C:\\$program_files\\Quorvel"
 
-"$wine_run" "$prefix" "$installer" /S '/D=C:\Quorvel' || fail "the silent install ended with status $?"
-[[ -f "$install_dir/quorvel-calc.exe" ]] || fail "quorvel-calc.exe is not in C:\\Quorvel"
-[[ -f "$install_dir/quorvel.exe" ]] || fail "quorvel.exe is not in C:\\Quorvel"
-[[ -f "$install_dir/Uninstall.exe" ]] || fail "no uninstaller in C:\\Quorvel"
+"$wine_run" "$prefix" "$installer" /S || fail "the silent install ended with status $?"
+[[ -f "$install_dir/quorvel-calc.exe" ]] || fail "quorvel-calc.exe is not in $windows_dir"
+[[ -f "$install_dir/quorvel.exe" ]] || fail "quorvel.exe is not in $windows_dir"
+[[ -f "$install_dir/Uninstall.exe" ]] || fail "no uninstaller in $windows_dir"
+echo "installed into $windows_dir"
 installed=$(cd "$install_dir" && find . -type f | sort | tr '\n' ' ')
 [[ "$installed" == "./Uninstall.exe ./quorvel-calc.exe ./quorvel.exe " ]] || fail "installed files: $installed"
 
@@ -47,23 +55,23 @@ shortcuts=$(find "$drive_c" -path '*Start Menu*' -name '*.lnk' -path '*Quorvel*'
 echo "shortcuts:"$'\n'"$shortcuts"
 grep -q '/Quorvel\.lnk$' <<<"$shortcuts" || fail "no Start-menu shortcut to the program"
 
-result=$("$wine_run" "$prefix" 'C:\Quorvel\quorvel-calc.exe' 2 / 3)
+result=$("$wine_run" "$prefix" "$windows_dir\\quorvel-calc.exe" 2 / 3)
 [[ "$result" == "0.6666666666667" ]] || fail "the installed quorvel-calc.exe printed '$result'"
 echo "installed quorvel-calc.exe 2 / 3 -> $result"
 
 # The installed window program, used as a person would on a virtual screen of its own.
 "$(dirname "${BASH_SOURCE[0]}")/../ui/win32/quorvel_e2e.sh" "$wine_run" "$prefix" \
-  'C:\Quorvel\quorvel.exe' "$work/installed_quorvel" || fail "the installed quorvel.exe did not work"
+  "$windows_dir\\quorvel.exe" "$work/installed_quorvel" || fail "the installed quorvel.exe did not work"
 echo "installed quorvel.exe: computed, ended with status 0 on Esc"
 
 # The uninstaller copies itself away and runs from there, so it ends before its work is done:
 # wait for the folder to go.
-"$wine_run" "$prefix" 'C:\Quorvel\Uninstall.exe' /S || fail "the silent uninstall ended with status $?"
+"$wine_run" "$prefix" "$windows_dir\\Uninstall.exe" /S || fail "the silent uninstall ended with status $?"
 for _ in $(seq 1 60); do
   [[ -e "$install_dir" ]] || break
   sleep 1
 done
-[[ ! -e "$install_dir" ]] || fail "C:\\Quorvel is still there after uninstalling: $(ls -A "$install_dir")"
+[[ ! -e "$install_dir" ]] || fail "$windows_dir is still there after uninstalling: $(ls -A "$install_dir")"
 left=$(find "$drive_c" -path '*Start Menu*' -path '*Quorvel*' | sort)
 [[ -z "$left" ]] || fail "left in the Start menu: $left"
-echo "uninstalled: C:\\Quorvel and the Start-menu folder are gone"
+echo "uninstalled: $windows_dir and the Start-menu folder are gone"
