@@ -132,6 +132,12 @@ TEST(HostileInputTest, EveryModeAnswersOrReportsSafely) {
        "", R"('\xff' at column 1 is not a hex digit)"},
       {Mode::kFormat, "3ff\x1b", "",
        R"(expected 16 hex digits (a double's bits), got 4 characters '3ff\x1b')"},
+      // A count of one takes the singular.
+      {Mode::kFormat, "\x1b", "",
+       R"(expected 16 hex digits (a double's bits), got 1 character '\x1b')"},
+      {Mode::kCompute, "0 3 3ff0000000000000", "",
+       "AHEX: expected 16 hex digits (a double's bits), got 1 character '3'"},
+      {Mode::kCompute, "\x1b", "", "expected OP AHEX BHEX, got 1 field"},
       {Mode::kCompute, "\x1b 3ff0000000000000 3ff0000000000000", "",
        R"(OP must be 0 (+), 1 (-), 2 (*) or 3 (/), got '\x1b')"},
       {Mode::kCompute,
