@@ -64,6 +64,16 @@ void PrintUsage(std::FILE* stream) {
   }
 }
 
+// The status once everything printed to standard output is written: 0, or 1 after reporting
+// the failure (a full disk, a closed stream).
+int StandardOutputStatus() {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    quorvel::calc::ReportWriteFailure(stderr);
+    return 1;
+  }
+  return 0;
+}
+
 int UsageError(const char* message) {
   std::fprintf(stderr, "quorvel-calc: %s\n", message);
   PrintUsage(stderr);
@@ -88,7 +98,7 @@ int Run(const std::vector<std::string>& arguments) {
   const std::size_t count = arguments.size();
   if (count == 2 && (arguments[1] == "--help" || arguments[1] == "-h")) {
     PrintUsage(stdout);
-    return 0;
+    return StandardOutputStatus();
   }
   if (count >= 2 && arguments[1] == "--batch") {
     if (count != 3) {
