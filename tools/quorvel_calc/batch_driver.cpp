@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "quorvel_calc/batch_input.h"
+
 namespace quorvel::calc {
 namespace {
 
@@ -34,7 +36,7 @@ class OutputBuffer {
   // Writes what is collected; false once any write failed.
   bool Flush() {
     if (ok_ && used_ != 0) {
-      ok_ = std::fwrite(bytes_.data(), 1, used_, out_) == used_;
+      ok_ = std::fwrite(bytes_.data(), 1, used_, out_) == used_ && std::fflush(out_) == 0;
     }
     used_ = 0;
     return ok_;
@@ -140,12 +142,16 @@ class LineSplitter {
 
 // Feeds `in` to the splitter; false when a write failed. A failed read ends the input and
 // leaves its errno in `read_error`.
-bool SplitInput(std::FILE* in, LineSplitter& lines, int& read_error) {
+bool SplitInput(BatchInput& in, LineSplitter& lines, OutputBuffer& output, int& read_error) {
   std::array<char, kReadChunk> chunk{};
   for (;;) {
-    const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), in);
+    // What the lines read so far gave goes out before the read, which may wait for more input:
+    // a script that writes a line can wait for its answer.
+    if (!output.Flush()) {
+      return false;
+    }
+    const std::size_t count = in.ReadAvailable(chunk, read_error);
     if (count == 0) {
-      read_error = std::ferror(in) == 0 ? 0 : (errno != 0 ? errno : EIO);
       break;
     }
     std::string_view rest(chunk.data(), count);
@@ -164,11 +170,11 @@ bool SplitInput(std::FILE* in, LineSplitter& lines, int& read_error) {
 
 }  // namespace
 
-int RunBatch(LineReader& reader, std::FILE* in, std::FILE* out, std::FILE* err) {
+int RunBatch(LineReader& reader, BatchInput& in, std::FILE* out, std::FILE* err) {
   OutputBuffer output(out);
   LineSplitter lines(reader, output, err);
   int read_error = 0;
-  if (!SplitInput(in, lines, read_error) || !output.Flush() || std::fflush(out) != 0) {
+  if (!SplitInput(in, lines, output, read_error) || !output.Flush()) {
     ReportWriteFailure(err);
     return 1;
   }

@@ -12,6 +12,7 @@
 
 #include "quorvel_calc/batch_compute.h"
 #include "quorvel_calc/batch_driver.h"
+#include "quorvel_calc/descriptor_input.h"
 #include "quorvel_calc/format_mode.h"
 #include "quorvel_calc/parse_mode.h"
 #include "quorvel_calc/quoted_bytes.h"
@@ -107,7 +108,8 @@ int Run(const std::vector<std::string>& arguments) {
     for (const BatchMode& mode : kBatchModes) {
       if (mode.name == arguments[2]) {
         const std::unique_ptr<LineReader> reader = mode.new_reader();
-        return quorvel::calc::RunBatch(*reader, stdin, stdout, stderr);
+        quorvel::calc::DescriptorInput input(quorvel::calc::kStandardInputDescriptor);
+        return quorvel::calc::RunBatch(*reader, input, stdout, stderr);
       }
     }
     std::fprintf(stderr, "quorvel-calc: unknown batch mode %s\n",
