@@ -1,7 +1,9 @@
 #!/bin/bash
 # Runs "quorvel-calc --batch parse" as a script's coprocess: writes one line at a time and reads
 # its answer, and a rejected line's report on standard error, before writing the next line. An
-# answer that does not come fails the test after a timeout instead of hanging it.
+# answer that does not come fails the test after a timeout instead of hanging it. Then checks
+# that with standard error sent to standard output each report stands right before its line's
+# empty output line (standard output a file, which both platforms can tell is one).
 # Usage: batch_round_trip_test.sh CALC WORK_DIR
 set -u
 calc=$1
@@ -61,3 +63,11 @@ read_status=$?
 wait "$calc_pid"
 status=$?
 [[ $status == 1 ]] || fail "exit status $status after rejected lines, expected 1"
+
+# A file, not a pipe: Windows cannot tell whether two pipe handles are the same pipe.
+merged_file=$work_dir/merged
+printf '312E35\nzz\n3132\n' | "$calc" --batch parse >"$merged_file" 2>&1
+merged=$(<"$merged_file")
+expected=$'3ff8000000000000\nline 2: \'z\' at column 1 is not a hex digit\n\n4028000000000000'
+[[ $merged == "$expected" ]] ||
+  fail "with 2>&1 the output is"$'\n'"$merged"$'\n'"expected"$'\n'"$expected"

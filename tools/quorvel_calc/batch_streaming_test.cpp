@@ -1,15 +1,18 @@
-// How the batch driver meets its streams: what it has written by the time it reads again, a
-// read that a signal interrupts, a read that fails.
+// How the batch driver meets its streams: what it has written by the time it reads again, the
+// reports written in blocks, one file for both streams keeping the lines' order, a read that a
+// signal interrupts, a read that fails.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <span>
@@ -43,18 +46,22 @@ class RecordingStream {
   std::FILE* file() { return file_; }
   const std::string& Written() const { return written_; }
   int Writes() const { return writes_; }
+  // Called with what has been written once each write has reached the stream.
+  void WatchWrites(std::function<void(const std::string&)> watch) { watch_ = std::move(watch); }
 
  private:
   static ssize_t Write(void* cookie, const char* bytes, std::size_t size) {
     auto* stream = static_cast<RecordingStream*>(cookie);
     stream->written_.append(bytes, size);
     ++stream->writes_;
+    if (stream->watch_) stream->watch_(stream->written_);
     return static_cast<ssize_t>(size);
   }
 
   std::FILE* file_;
   std::string written_;
   int writes_ = 0;
+  std::function<void(const std::string&)> watch_;
 };
 
 // What the two streams had received when a read began.
@@ -127,6 +134,54 @@ TEST(BatchStreamingTest, ALongLineIsRejectedBeforeItsEnd) {
   const std::vector<Received> expected = {
       {"", ""}, {"\n", report}, {"\n", report}, {"\n1\n", report}};
   EXPECT_EQ(input.received(), expected);
+}
+
+// Reports go out in large blocks like the answers, not one write each, and each is out no later
+// than its line's empty output line.
+TEST(BatchStreamingTest, ReportsAreWrittenInBlocksAheadOfTheirLines) {
+  constexpr int kLines = 100000;  // enough that both blocks fill several times
+  std::string input_text;
+  std::string expected_errors;
+  for (int line = 1; line <= kLines; ++line) {
+    input_text += "zz\n";
+    expected_errors += "line " + std::to_string(line) + ": 'z' at column 1 is not a hex digit\n";
+  }
+  RecordingStream out;
+  RecordingStream err;
+  out.WatchWrites([&err](const std::string& output) {
+    const auto lines = std::ranges::count(output, '\n');
+    const auto reports = std::ranges::count(err.Written(), '\n');
+    EXPECT_LE(lines, reports) << "an empty output line went out before its report";
+  });
+  MemoryInput input(input_text);
+  const std::unique_ptr<LineReader> reader = NewParseReader();
+  EXPECT_EQ(RunBatch(*reader, input, out.file(), err.file()), 1);
+  EXPECT_EQ(out.Written(), std::string(kLines, '\n'));
+  EXPECT_EQ(err.Written(), expected_errors);
+  EXPECT_GE(out.Writes(), 2);
+  EXPECT_LT(err.Writes(), kLines / 100);
+}
+
+// When standard output and standard error are one file (2>&1), each report stands right before
+// its line's empty output line.
+TEST(BatchStreamingTest, OneFileForBothKeepsTheLinesOrder) {
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  std::FILE* err = fdopen(dup(fileno(out)), "w");  // another stream, the same file
+  ASSERT_NE(err, nullptr);
+  MemoryInput input("312E35\nzz\n3132\n313\n");
+  const std::unique_ptr<LineReader> reader = NewParseReader();
+  EXPECT_EQ(RunBatch(*reader, input, out, err), 1);
+  std::fclose(err);
+  std::rewind(out);
+  std::string written(256, '\0');
+  written.resize(std::fread(written.data(), 1, written.size(), out));
+  std::fclose(out);
+  EXPECT_EQ(written,
+            "3ff8000000000000\n"
+            "line 2: 'z' at column 1 is not a hex digit\n\n"
+            "4028000000000000\n"
+            "line 4: odd number of hex digits (3)\n\n");
 }
 
 std::string ReadAll(std::FILE* stream) {
