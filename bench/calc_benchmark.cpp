@@ -20,6 +20,7 @@
 #include "convert/text_to_number.h"
 #include "quorvel_calc/batch_compute.h"
 #include "quorvel_calc/batch_driver.h"
+#include "quorvel_calc/batch_input.h"
 #include "quorvel_calc/format_mode.h"
 #include "quorvel_calc/hex_text.h"
 #include "quorvel_calc/parse_mode.h"
@@ -75,15 +76,14 @@ std::vector<std::uint64_t> DoubleBits(std::uint64_t seed) {
 
 // Runs the batch driver over `input` (the whole corpus, one line per value) once per iteration.
 void RunPipeline(benchmark::State& state, std::unique_ptr<LineReader> (*new_reader)(),
-                 std::string input) {
+                 const std::string& input) {
   std::FILE* sink = std::fopen("/dev/null", "w");
   const std::unique_ptr<LineReader> reader = new_reader();
   for (auto _ : state) {
-    std::FILE* in = fmemopen(input.data(), input.size(), "r");
+    quorvel::calc::MemoryInput in(input);
     if (quorvel::calc::RunBatch(*reader, in, sink, sink) != 0) {
       state.SkipWithError("a line was rejected");
     }
-    std::fclose(in);
   }
   std::fclose(sink);
 }

@@ -10,6 +10,7 @@
 
 #include "app/arithmetic.h"
 #include "quorvel_calc/bounded_line_reader.h"
+#include "quorvel_calc/counted.h"
 #include "quorvel_calc/hex_text.h"
 #include "quorvel_calc/quoted_bytes.h"
 
@@ -63,7 +64,7 @@ std::size_t SplitFields(std::string_view line, std::array<std::string_view, kFie
 bool ReadAnyLine(std::string_view line, Calculation& calculation, std::string& reason) {
   std::array<std::string_view, kFields> fields;
   if (const std::size_t count = SplitFields(line, fields); count != kFields) {
-    reason = "expected OP AHEX BHEX, got " + std::to_string(count) + " fields";
+    reason = "expected OP AHEX BHEX, got " + Counted(count, "field");
     return false;
   }
   const std::string_view op = fields[0];

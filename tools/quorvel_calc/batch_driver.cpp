@@ -8,50 +8,19 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
+
+#include "quorvel_calc/batch_input.h"
+#include "quorvel_calc/batch_output.h"
 
 namespace quorvel::calc {
 namespace {
 
 constexpr std::size_t kReadChunk = std::size_t{1} << 16;
-constexpr std::size_t kOutputBlock = std::size_t{1} << 16;
-
-// Collects output lines and writes them in large blocks; answers are written into it directly.
-class OutputBuffer {
- public:
-  explicit OutputBuffer(std::FILE* out) : out_(out), bytes_(kOutputBlock + kMaxAnswerLength + 1) {}
-
-  // Room for the next answer; Commit ends it.
-  AnswerSpace Space() { return AnswerSpace(bytes_.data() + used_, kMaxAnswerLength); }
-
-  // Ends the line whose first `length` bytes were written to Space(). False once a write failed.
-  bool Commit(std::size_t length) {
-    used_ += length;
-    bytes_[used_++] = '\n';
-    return used_ < kOutputBlock || Flush();
-  }
-
-  // Writes what is collected; false once any write failed.
-  bool Flush() {
-    if (ok_ && used_ != 0) {
-      ok_ = std::fwrite(bytes_.data(), 1, used_, out_) == used_;
-    }
-    used_ = 0;
-    return ok_;
-  }
-
- private:
-  std::FILE* out_;
-  std::vector<char> bytes_;
-  std::size_t used_ = 0;
-  bool ok_ = true;
-};
 
 // Splits the input into lines and hands them to the reader, piece by piece.
 class LineSplitter {
  public:
-  LineSplitter(LineReader& reader, OutputBuffer& output, std::FILE* err)
-      : reader_(reader), output_(output), err_(err) {}
+  LineSplitter(LineReader& reader, BatchOutput& output) : reader_(reader), output_(output) {}
 
   // Bytes of the current line that the line break has not ended yet. A CR at the end of a piece
   // is held back until the next byte shows whether it stood before the line break.
@@ -106,30 +75,29 @@ class LineSplitter {
       return true;
     }
     // Rejected before its end: its empty output line goes out now, the rest of it is skipped.
-    Reject();
     skipping_ = true;
-    return output_.Commit(0);
+    return Reject() && output_.Commit(0);
   }
 
   // Ends the output line of a line the reader answered or rejected at its end.
   bool Answered(bool answered, std::size_t length) {
     if (!answered) {
-      Reject();
+      if (!Reject()) {
+        return false;
+      }
       length = 0;
     }
     ++line_number_;
     return output_.Commit(length);
   }
 
-  void Reject() {
+  bool Reject() {
     all_answered_ = false;
-    const std::string report = "line " + std::to_string(line_number_) + ": " + reason_ + "\n";
-    std::fwrite(report.data(), 1, report.size(), err_);
+    return output_.Report(line_number_, reason_);
   }
 
   LineReader& reader_;
-  OutputBuffer& output_;
-  std::FILE* err_;
+  BatchOutput& output_;
   std::string reason_;
   unsigned long long line_number_ = 1;
   bool line_started_ = false;
@@ -140,12 +108,16 @@ class LineSplitter {
 
 // Feeds `in` to the splitter; false when a write failed. A failed read ends the input and
 // leaves its errno in `read_error`.
-bool SplitInput(std::FILE* in, LineSplitter& lines, int& read_error) {
+bool SplitInput(BatchInput& in, LineSplitter& lines, BatchOutput& output, int& read_error) {
   std::array<char, kReadChunk> chunk{};
   for (;;) {
-    const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), in);
+    // What the lines read so far gave goes out before the read, which may wait for more input:
+    // a script that writes a line can wait for its answer.
+    if (!output.Flush()) {
+      return false;
+    }
+    const std::size_t count = in.ReadAvailable(chunk, read_error);
     if (count == 0) {
-      read_error = std::ferror(in) == 0 ? 0 : (errno != 0 ? errno : EIO);
       break;
     }
     std::string_view rest(chunk.data(), count);
@@ -164,11 +136,11 @@ bool SplitInput(std::FILE* in, LineSplitter& lines, int& read_error) {
 
 }  // namespace
 
-int RunBatch(LineReader& reader, std::FILE* in, std::FILE* out, std::FILE* err) {
-  OutputBuffer output(out);
-  LineSplitter lines(reader, output, err);
+int RunBatch(LineReader& reader, BatchInput& in, std::FILE* out, std::FILE* err) {
+  BatchOutput output(out, err);
+  LineSplitter lines(reader, output);
   int read_error = 0;
-  if (!SplitInput(in, lines, read_error) || !output.Flush() || std::fflush(out) != 0) {
+  if (!SplitInput(in, lines, output, read_error) || !output.Flush()) {
     ReportWriteFailure(err);
     return 1;
   }

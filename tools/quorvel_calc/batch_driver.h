@@ -39,12 +39,16 @@ class LineReader {
   }
 };
 
+class BatchInput;
+
 // Reads `in` until its end and writes one line to `out` for each input line: the answer, or an
-// empty line for a rejected line, which is reported on `err` as "line N: <reason>" as soon as
-// it is rejected. A final line without a line break counts; a CR before the line break is
-// ignored. Stops at the first failed write, reported on `err`. Returns the exit status: 0 when
-// every line was answered, 1 when some line was rejected or a stream failed.
-int RunBatch(LineReader& reader, std::FILE* in, std::FILE* out, std::FILE* err);
+// empty line for a rejected line, which is reported on `err` as "line N: <reason>". A final line
+// without a line break counts; a CR before the line break is ignored. The answers and reports
+// are written in blocks, and whatever is collected is written before each read of `in`, which
+// may wait for more input. Stops at the first failed write of `out`, reported on `err`. Returns
+// the exit status: 0 when every line was answered, 1 when some line was rejected or a stream
+// failed.
+int RunBatch(LineReader& reader, BatchInput& in, std::FILE* out, std::FILE* err);
 
 // Reports on `err` that writing standard output failed, with the reason errno gives.
 void ReportWriteFailure(std::FILE* err);

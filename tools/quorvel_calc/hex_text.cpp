@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "quorvel_calc/counted.h"
 #include "quorvel_calc/quoted_bytes.h"
 
 namespace quorvel::calc {
@@ -199,8 +200,8 @@ bool ReadHexWord(std::string_view digits, std::uint64_t& word) {
 bool ReadWordField(std::string_view field, std::size_t column, std::uint64_t& word,
                    std::string& reason) {
   if (field.size() != kWordHexDigits) {
-    reason = "expected 16 hex digits (a double's bits), got " + std::to_string(field.size()) +
-             " characters " + QuotedBytes(field);
+    reason = "expected 16 hex digits (a double's bits), got " + Counted(field.size(), "character") +
+             " " + QuotedBytes(field);
     return false;
   }
   if (ReadHexWord(field, word)) {

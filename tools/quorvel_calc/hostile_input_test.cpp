@@ -3,6 +3,7 @@
 // answered on the next output line.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include "quorvel_calc/batch_compute.h"
 #include "quorvel_calc/batch_driver.h"
+#include "quorvel_calc/batch_input.h"
 #include "quorvel_calc/format_mode.h"
 #include "quorvel_calc/hex_text.h"
 #include "quorvel_calc/parse_mode.h"
@@ -82,16 +84,13 @@ struct BatchResult {
   std::string errors;
 };
 
-BatchResult RunOn(Mode mode, std::string_view input) {
-  std::FILE* in = std::tmpfile();
-  EXPECT_NE(in, nullptr);
-  EXPECT_EQ(std::fwrite(input.data(), 1, input.size(), in), input.size());
-  std::rewind(in);
+// Runs the mode on `input`, handed over `piece_size` bytes a read.
+BatchResult RunOn(Mode mode, std::string_view input, std::size_t piece_size) {
+  MemoryInput in(input, piece_size);
   MemoryStream out;
   MemoryStream err;
   const std::unique_ptr<LineReader> reader = NewReader(mode);
   const int status = RunBatch(*reader, in, out.file(), err.file());
-  std::fclose(in);
   return {status, out.Text(), err.Text()};
 }
 
@@ -132,6 +131,12 @@ TEST(HostileInputTest, EveryModeAnswersOrReportsSafely) {
        "", R"('\xff' at column 1 is not a hex digit)"},
       {Mode::kFormat, "3ff\x1b", "",
        R"(expected 16 hex digits (a double's bits), got 4 characters '3ff\x1b')"},
+      // A count of one takes the singular.
+      {Mode::kFormat, "\x1b", "",
+       R"(expected 16 hex digits (a double's bits), got 1 character '\x1b')"},
+      {Mode::kCompute, "0 3 3ff0000000000000", "",
+       "AHEX: expected 16 hex digits (a double's bits), got 1 character '3'"},
+      {Mode::kCompute, "\x1b", "", "expected OP AHEX BHEX, got 1 field"},
       {Mode::kCompute, "\x1b 3ff0000000000000 3ff0000000000000", "",
        R"(OP must be 0 (+), 1 (-), 2 (*) or 3 (/), got '\x1b')"},
       {Mode::kCompute,
@@ -171,15 +176,20 @@ TEST(HostileInputTest, EveryModeAnswersOrReportsSafely) {
            "'... (256 bytes)"},
       {Mode::kFormat, std::string(241, ' ') + "3ff0000000000000", "", over_long},
   };
+  // Whole reads, and the few bytes at a time a pipe may hand over: a line, and a CR LF, then
+  // come in parts.
+  constexpr std::array<std::size_t, 2> kPieceSizes = {std::size_t{1} << 16, 3};
   for (const HostileCase& row : cases) {
     const ValidLine valid = ValidLineOf(row.mode);
     for (const std::string_view line_break : {"\n", "\r\n"}) {
-      const std::string input = row.line + std::string(line_break) + valid.line;
-      const BatchResult result = RunOn(row.mode, input);
-      const std::string shown = row.line.substr(0, 60);
-      EXPECT_EQ(result.output, row.output + "\n" + valid.answer + "\n") << shown;
-      EXPECT_EQ(result.errors, row.report.empty() ? "" : "line 1: " + row.report + "\n") << shown;
-      EXPECT_EQ(result.status, row.report.empty() ? 0 : 1) << shown;
+      for (const std::size_t piece_size : kPieceSizes) {
+        const std::string input = row.line + std::string(line_break) + valid.line;
+        const BatchResult result = RunOn(row.mode, input, piece_size);
+        const std::string shown = row.line.substr(0, 60) + " (" + std::to_string(piece_size) + ")";
+        EXPECT_EQ(result.output, row.output + "\n" + valid.answer + "\n") << shown;
+        EXPECT_EQ(result.errors, row.report.empty() ? "" : "line 1: " + row.report + "\n") << shown;
+        EXPECT_EQ(result.status, row.report.empty() ? 0 : 1) << shown;
+      }
     }
   }
 }
@@ -190,10 +200,8 @@ TEST(HostileInputTest, AFailedWriteIsReported) {
   const std::string expected =
       "quorvel-calc: writing standard output failed: No space left on device\n";
   for (const Mode mode : {Mode::kParse, Mode::kFormat, Mode::kCompute}) {
-    std::FILE* in = std::tmpfile();
     const std::string line = ValidLineOf(mode).line + "\n";
-    std::fputs(line.c_str(), in);
-    std::rewind(in);
+    MemoryInput in(line);
     std::FILE* full = std::fopen("/dev/full", "w");
     ASSERT_NE(full, nullptr);
     MemoryStream err;
@@ -201,7 +209,6 @@ TEST(HostileInputTest, AFailedWriteIsReported) {
     EXPECT_EQ(RunBatch(*reader, in, full, err.file()), 1);
     EXPECT_EQ(err.Text(), expected);
     std::fclose(full);
-    std::fclose(in);
   }
   std::FILE* full = std::fopen("/dev/full", "w");
   ASSERT_NE(full, nullptr);

@@ -12,6 +12,7 @@
 
 #include "quorvel_calc/batch_compute.h"
 #include "quorvel_calc/batch_driver.h"
+#include "quorvel_calc/descriptor_input.h"
 #include "quorvel_calc/format_mode.h"
 #include "quorvel_calc/parse_mode.h"
 #include "quorvel_calc/quoted_bytes.h"
@@ -64,6 +65,16 @@ void PrintUsage(std::FILE* stream) {
   }
 }
 
+// The status once everything printed to standard output is written: 0, or 1 after reporting
+// the failure (a full disk, a closed stream).
+int StandardOutputStatus() {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    quorvel::calc::ReportWriteFailure(stderr);
+    return 1;
+  }
+  return 0;
+}
+
 int UsageError(const char* message) {
   std::fprintf(stderr, "quorvel-calc: %s\n", message);
   PrintUsage(stderr);
@@ -88,7 +99,7 @@ int Run(const std::vector<std::string>& arguments) {
   const std::size_t count = arguments.size();
   if (count == 2 && (arguments[1] == "--help" || arguments[1] == "-h")) {
     PrintUsage(stdout);
-    return 0;
+    return StandardOutputStatus();
   }
   if (count >= 2 && arguments[1] == "--batch") {
     if (count != 3) {
@@ -97,7 +108,8 @@ int Run(const std::vector<std::string>& arguments) {
     for (const BatchMode& mode : kBatchModes) {
       if (mode.name == arguments[2]) {
         const std::unique_ptr<LineReader> reader = mode.new_reader();
-        return quorvel::calc::RunBatch(*reader, stdin, stdout, stderr);
+        quorvel::calc::DescriptorInput input(quorvel::calc::kStandardInputDescriptor);
+        return quorvel::calc::RunBatch(*reader, input, stdout, stderr);
       }
     }
     std::fprintf(stderr, "quorvel-calc: unknown batch mode %s\n",
