@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/services/gbk.h"
+#include "text/gbk.h"
 
 namespace {
 

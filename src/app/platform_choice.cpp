@@ -157,8 +157,7 @@ std::string OpenFailureLine(std::string_view specification, const DisplaySetting
   }
   std::string line = "quorvel: could not open ";
   for (std::size_t i = 0; i < needed.size(); ++i) line += (i == 0 ? "" : " or ") + needed[i];
-  return line +
-         "; run it on a working display or a virtual one, for example: xvfb-run quorvel";
+  return line + "; run it on a working display or a virtual one, for example: xvfb-run quorvel";
 }
 
 }  // namespace quorvel

@@ -14,7 +14,7 @@
 #include "app/main_window.h"
 #include "numeric/sse_control.h"
 #include "numeric/x87_control_word.h"
-#include "ui/services/gbk.h"
+#include "text/gbk.h"
 #include "ui/services/window_services.h"
 
 namespace quorvel {

@@ -19,7 +19,7 @@
 #include "quorvel_calc/user_form.h"
 
 #if defined(_WIN32)
-#include "ui/win32/console.h"
+#include "quorvel_calc/windows_console.h"
 #endif
 
 namespace {

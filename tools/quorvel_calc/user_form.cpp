@@ -13,7 +13,7 @@
 #include "quorvel_calc/batch_driver.h"
 #include "quorvel_calc/quoted_bytes.h"
 #include "runtime/value_memory.h"
-#include "ui/services/gbk.h"
+#include "text/gbk.h"
 
 namespace quorvel::calc {
 namespace {

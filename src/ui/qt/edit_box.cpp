@@ -3,11 +3,11 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "text/gbk_offsets.h"
 #include "ui/qt/appearance.h"
 #include "ui/qt/edit_box_widget.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/text.h"
-#include "ui/services/gbk_offsets.h"
 #include "ui/services/property_numbers.h"
 
 namespace quorvel {

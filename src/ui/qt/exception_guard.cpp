@@ -5,8 +5,8 @@
 
 #include "runtime/run_time_error.h"
 #include "runtime/value_memory.h"
+#include "text/gbk.h"
 #include "ui/qt/binding_messages.h"
-#include "ui/services/gbk.h"
 
 namespace quorvel {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "text/wide_text.h"
 #include "ui/win32/gbk_fonts.h"
-#include "ui/win32/wide_text.h"
 
 namespace quorvel {
 namespace {

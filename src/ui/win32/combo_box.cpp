@@ -4,10 +4,10 @@
 #include <cwchar>
 #include <string>
 
+#include "text/wide_text.h"
 #include "ui/win32/appearance.h"
 #include "ui/win32/controls.h"
 #include "ui/win32/edit_box.h"
-#include "ui/win32/wide_text.h"
 
 namespace quorvel {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
+#include "text/wide_text.h"
 #include "ui/win32/accessible_names.h"
 #include "ui/win32/appearance.h"
 #include "ui/win32/combo_box.h"
 #include "ui/win32/edit_box.h"
 #include "ui/win32/label.h"
-#include "ui/win32/wide_text.h"
 
 namespace quorvel {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/services/gbk_offsets.h"
+#include "text/gbk_offsets.h"
+#include "text/wide_text.h"
 #include "ui/win32/appearance.h"
 #include "ui/win32/controls.h"
-#include "ui/win32/wide_text.h"
 
 namespace quorvel {
 namespace {

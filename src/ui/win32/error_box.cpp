@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/win32/wide_text.h"
+#include "text/wide_text.h"
 
 namespace quorvel {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "text/wide_text.h"
 #include "ui/win32/appearance.h"
 #include "ui/win32/native_window.h"
-#include "ui/win32/wide_text.h"
 #include "ui/win32/window_class.h"
 
 namespace quorvel {

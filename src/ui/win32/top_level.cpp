@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "text/wide_text.h"
 #include "ui/services/window_layer.h"
 #include "ui/win32/appearance.h"
 #include "ui/win32/combo_box.h"
-#include "ui/win32/wide_text.h"
 #include "ui/win32/window_class.h"
 
 namespace quorvel {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "runtime/run_time_error.h"
-#include "ui/services/gbk.h"
+#include "text/gbk.h"
 
 namespace quorvel::test_fixtures {
 

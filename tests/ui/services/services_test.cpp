@@ -15,7 +15,7 @@
 #include "tests/runtime/run_time_error_status.h"
 #include "tests/ui/services/error_box_capture.h"
 #include "tests/ui/services/test_description.h"
-#include "ui/services/gbk.h"
+#include "text/gbk.h"
 #include "ui/services/process_services.h"
 #include "ui/services/property_words.h"
 #include "ui/services/window_layer.h"
@@ -277,8 +277,8 @@ TEST_F(ServicesTest, ReadsStoredTexts) {
   Load();
   EXPECT_EQ(ReadText(kTestWindowId, kWindowTitle), "Test");
   EXPECT_EQ(ReadText(kLabelId, kLabelText), "A&B");
-  EXPECT_EQ(ReadText(kLabelId, kLabelFont, kFontFace), "\xCB\xCE\xCC\xE5");  // 宋体
-  EXPECT_EQ(ReadText(kButtonId, kButtonCaption), "\xBC\xC6\xCB\xE3");        // 计算
+  EXPECT_EQ(ReadText(kLabelId, kLabelFont, kFontFace), Utf8ToGbk("宋体"));
+  EXPECT_EQ(ReadText(kButtonId, kButtonCaption), Utf8ToGbk("计算"));
   EXPECT_EQ(ReadText(kComboId, kComboBoxItems), "+\r\n-\r\n*\r\n/");
   EXPECT_EQ(ReadText(kHiddenEditId, kEditBoxMaskCharacter), "*");
   // Empty texts, no font and no picture hand out nothing.
@@ -295,7 +295,7 @@ TEST_F(ServicesTest, WholeFontReadsAsRecordAndWritesBack) {
   EXPECT_EQ(record->height, 35);
   EXPECT_EQ(record->weight, 700);
   EXPECT_EQ(record->char_set, 134);
-  EXPECT_STREQ(record->face_gbk.data(), "\xCB\xCE\xCC\xE5");
+  EXPECT_EQ(std::string(record->face_gbk.data()), Utf8ToGbk("宋体"));
   FontRecord changed = *record;
   Services().ReleaseValue(record);
   changed.height = 12;
@@ -303,7 +303,7 @@ TEST_F(ServicesTest, WholeFontReadsAsRecordAndWritesBack) {
   Write(kButtonId, kButtonFont, reinterpret_cast<PropertyWord>(&changed));
   EXPECT_EQ(Read(kButtonId, kButtonFont, kFontHeight), 12);
   EXPECT_EQ(Read(kButtonId, kButtonFont, kFontItalic), 1);
-  EXPECT_EQ(ReadText(kButtonId, kButtonFont, kFontFace), "\xCB\xCE\xCC\xE5");
+  EXPECT_EQ(ReadText(kButtonId, kButtonFont, kFontFace), Utf8ToGbk("宋体"));
   // Null goes back to the default GUI font.
   Write(kButtonId, kButtonFont, 0);
   EXPECT_EQ(Read(kButtonId, kButtonFont), 0);
@@ -449,11 +449,8 @@ TEST_F(ServicesTest, PrepareProgramEntersTheProgramFolder) {
 }
 
 TEST(RunTimeErrorText, IsTheBoxTextInGbk) {
-  // 运行时出错! CR LF CR LF 错误信息：指定窗口尚未载入 CR LF
-  EXPECT_EQ(RunTimeErrorText("\xD6\xB8\xB6\xA8\xB4\xB0\xBF\xDA\xC9\xD0\xCE\xB4\xD4\xD8\xC8\xEB"),
-            "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!\r\n\r\n"
-            "\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\xBA"
-            "\xD6\xB8\xB6\xA8\xB4\xB0\xBF\xDA\xC9\xD0\xCE\xB4\xD4\xD8\xC8\xEB\r\n");
+  EXPECT_EQ(RunTimeErrorText(Utf8ToGbk("指定窗口尚未载入")),
+            Utf8ToGbk("运行时出错!\r\n\r\n错误信息：指定窗口尚未载入\r\n"));
 }
 
 void* NoMemory(std::size_t) { return nullptr; }
@@ -490,14 +487,9 @@ struct ErrorCase {
 };
 
 std::vector<ErrorCase> ErrorCases() {
-  // 无法将当前目录设为程序所在的目录
-  const std::string folder_message =
-      "\xCE\xDE\xB7\xA8\xBD\xAB\xB5\xB1\xC7\xB0\xC4\xBF\xC2\xBC\xC9\xE8\xCE\xAA\xB3\xCC\xD0\xF2\xCB"
-      "\xF9\xD4\xDA\xB5\xC4\xC4\xBF\xC2\xBC";
-  // 窗口中不存在欲访问的窗口组件 (0x1601ABCD)
+  const std::string folder_message = Utf8ToGbk("无法将当前目录设为程序所在的目录");
   const std::string unknown_control_message =
-      "\xB4\xB0\xBF\xDA\xD6\xD0\xB2\xBB\xB4\xE6\xD4\xDA\xD3\xFB\xB7\xC3\xCE\xCA\xB5\xC4\xB4\xB0"
-      "\xBF\xDA\xD7\xE9\xBC\xFE (0x1601ABCD)";
+      Utf8ToGbk("窗口中不存在欲访问的窗口组件 (0x1601ABCD)");
   const auto prepare_and_load = [] {
     Services().PrepareProgram();
     Services().LoadWindow(kTestWindowId);
@@ -508,20 +500,20 @@ std::vector<ErrorCase> ErrorCases() {
          SetProgramDescription(nullptr);
          Services().PrepareProgram();
        },
-       "\xD4\xD8\xC8\xEB\xB4\xB0\xBF\xDA\xC4\xA3\xB0\xE5\xCA\xFD\xBE\xDD\xB6\xCE\xB3\xF6\xB4\xED!"},
+       Utf8ToGbk("载入窗口模板数据段出错!")},
       {"description with a repeated identifier",
        [](RecordingBinding&, ProgramDescription& program) {
          program.windows[0].controls[1].id = kLabelId;
          Services().PrepareProgram();
        },
-       "\xD4\xD8\xC8\xEB\xB4\xB0\xBF\xDA\xC4\xA3\xB0\xE5\xCA\xFD\xBE\xDD\xB6\xCE\xB3\xF6\xB4\xED!"},
+       Utf8ToGbk("载入窗口模板数据段出错!")},
       {"setting of the wrong type",
        [](RecordingBinding&, ProgramDescription& program) {
          program.windows[0].controls[0].settings.push_back(
              {kLabelText, 5});  // a label's text is a text
          Services().PrepareProgram();
        },
-       "\xD4\xD8\xC8\xEB\xB4\xB0\xBF\xDA\xC4\xA3\xB0\xE5\xCA\xFD\xBE\xDD\xB6\xCE\xB3\xF6\xB4\xED!"},
+       Utf8ToGbk("载入窗口模板数据段出错!")},
       {"program folder cannot be entered",
        [](RecordingBinding&, ProgramDescription&) {
          folder_enterable = false;
@@ -539,59 +531,57 @@ std::vector<ErrorCase> ErrorCases() {
          Services().PrepareProgram();
          Services().LoadWindow(0x52010002);
        },
-       "\xD4\xD8\xC8\xEB\xC6\xF4\xB6\xAF\xB4\xB0\xBF\xDA\xCA\xA7\xB0\xDC"},
+       Utf8ToGbk("载入启动窗口失败")},
       {"control creation fails",
        [prepare_and_load](RecordingBinding& binding, ProgramDescription&) {
          binding.failing_control = kComboId;
          prepare_and_load();
        },
-       "\xD4\xD8\xC8\xEB\xC6\xF4\xB6\xAF\xB4\xB0\xBF\xDA\xCA\xA7\xB0\xDC"},
+       Utf8ToGbk("载入启动窗口失败")},
       {"window creation fails",
        [prepare_and_load](RecordingBinding& binding, ProgramDescription&) {
          binding.window_fails = true;
          prepare_and_load();
        },
-       "\xD4\xD8\xC8\xEB\xC6\xF4\xB6\xAF\xB4\xB0\xBF\xDA\xCA\xA7\xB0\xDC"},
+       Utf8ToGbk("载入启动窗口失败")},
       {"property of a window not loaded",
        [](RecordingBinding&, ProgramDescription&) {
          Services().PrepareProgram();
          Services().ReadProperty(kTestWindowId, kFirstEditId, kEditBoxContent, kWholeValue);
        },
-       "\xCE\xB4\xD4\xD8\xC8\xEB\xD3\xFB\xB7\xC3\xCE\xCA\xB4\xB0\xBF\xDA\xD7\xE9\xBC\xFE\xCB\xF9"
-       "\xD4\xDA\xB5\xC4\xB4\xB0\xBF\xDA"},
+       Utf8ToGbk("未载入欲访问窗口组件所在的窗口")},
       {"kind property of a destroyed window",
        [prepare_and_load](RecordingBinding&, ProgramDescription&) {
          prepare_and_load();
          WindowDestroyed(kTestWindowId);
          Services().WriteProperty(kTestWindowId, kFirstEditId, kEditBoxContent, kWholeValue, 0, 0);
        },
-       "\xD6\xB8\xB6\xA8\xB4\xB0\xBF\xDA\xC9\xD0\xCE\xB4\xD4\xD8\xC8\xEB"},
+       Utf8ToGbk("指定窗口尚未载入")},
       {"event of a window not loaded",
        [](RecordingBinding&, ProgramDescription&) {
          Services().PrepareProgram();
          DeliverEvent(kTestWindowId, kButtonId, 0);
        },
-       "\xCE\xB4\xD5\xD2\xB5\xBD\xD2\xFD\xB7\xA2\xCA\xC2\xBC\xFE\xB5\xC4\xB4\xB0\xBF\xDA"},
+       Utf8ToGbk("未找到引发事件的窗口")},
       {"event of a window loaded and destroyed",
        [prepare_and_load](RecordingBinding&, ProgramDescription&) {
          prepare_and_load();
          WindowDestroyed(kTestWindowId);
          DeliverEvent(kTestWindowId, kButtonId, 0);
        },
-       "\xCE\xB4\xD5\xD2\xB5\xBD\xD2\xFD\xB7\xA2\xCA\xC2\xBC\xFE\xB5\xC4\xB4\xB0\xBF\xDA"},
+       Utf8ToGbk("未找到引发事件的窗口")},
       {"event of a control not in the description",
        [prepare_and_load](RecordingBinding&, ProgramDescription&) {
          prepare_and_load();
          DeliverEvent(kTestWindowId, 0x16019999, 0);
        },
-       "\xCE\xB4\xD5\xD2\xB5\xBD\xD2\xFD\xB7\xA2\xCA\xC2\xBC\xFE\xB5\xC4\xB4\xB0\xBF\xDA\xD7\xE9"
-       "\xBC\xFE"},
+       Utf8ToGbk("未找到引发事件的窗口组件")},
       {"event of a label",
        [prepare_and_load](RecordingBinding&, ProgramDescription&) {
          prepare_and_load();
          DeliverEvent(kTestWindowId, kLabelId, 0);
        },
-       "\xD2\xFD\xB7\xA2\xCA\xC2\xBC\xFE\xB5\xC4\xB4\xB0\xBF\xDA\xD7\xE9\xBC\xFE\xCE\xDE\xD0\xA7"},
+       Utf8ToGbk("引发事件的窗口组件无效")},
       {"no memory for a text",
        [prepare_and_load](RecordingBinding&, ProgramDescription&) {
          prepare_and_load();
@@ -599,8 +589,7 @@ std::vector<ErrorCase> ErrorCases() {
          Services().ReadProperty(kTestWindowId, kLabelId, kLabelText,
                                  kWholeValue);  // "A&B" and NUL
        },
-       "\xB7\xD6\xC5\xE4 4 \xD7\xD6\xBD\xDA\xC4\xDA\xB4\xE6\xCA\xA7\xB0\xDC!"},  // 分配 4
-                                                                                 // 字节内存失败!
+       Utf8ToGbk("分配 4 字节内存失败!")},
       {"unknown control",
        [prepare_and_load](RecordingBinding&, ProgramDescription&) {
          prepare_and_load();
@@ -626,25 +615,25 @@ std::vector<ErrorCase> ErrorCases() {
          prepare_and_load();
          Services().ReadProperty(kTestWindowId, kButtonId, kButtonPropertyCount, kWholeValue);
        },
-       "\xB4\xB0\xBF\xDA\xD7\xE9\xBC\xFE\xC3\xBB\xD3\xD0\xB5\xDA 14 \xBA\xC5\xCA\xF4\xD0\xD4"},
+       Utf8ToGbk("窗口组件没有第 14 号属性")},
       {"negative property number",
        [prepare_and_load](RecordingBinding&, ProgramDescription&) {
          prepare_and_load();
          Services().WriteProperty(kTestWindowId, kButtonId, -2, kWholeValue, 0, 0);
        },
-       "\xB4\xB0\xBF\xDA\xD7\xE9\xBC\xFE\xC3\xBB\xD3\xD0\xB5\xDA -2 \xBA\xC5\xCA\xF4\xD0\xD4"},
+       Utf8ToGbk("窗口组件没有第 -2 号属性")},
       {"member of a property that is no font",
        [prepare_and_load](RecordingBinding&, ProgramDescription&) {
          prepare_and_load();
          Services().ReadProperty(kTestWindowId, kComboId, kComboBoxSelection, kFontFace);
        },
-       "\xCA\xF4\xD0\xD4\xC3\xBB\xD3\xD0\xB5\xDA 0 \xBA\xC5\xB3\xC9\xD4\xB1"},
+       Utf8ToGbk("属性没有第 0 号成员")},
       {"font member out of range",
        [prepare_and_load](RecordingBinding&, ProgramDescription&) {
          prepare_and_load();
          Services().WriteProperty(kTestWindowId, kLabelId, kLabelFont, 10, 1, 0);
        },
-       "\xCA\xF4\xD0\xD4\xC3\xBB\xD3\xD0\xB5\xDA 10 \xBA\xC5\xB3\xC9\xD4\xB1"},
+       Utf8ToGbk("属性没有第 10 号成员")},
   };
 }
 

@@ -1,5 +1,5 @@
 // GBK byte offsets in a control's text taken to the UTF-16 index a platform's control counts.
-#include "ui/services/gbk_offsets.h"
+#include "text/gbk_offsets.h"
 
 #include <gtest/gtest.h>
 

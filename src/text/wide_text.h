@@ -13,7 +13,7 @@ std::wstring GbkToWide(std::string_view gbk);
 // Each character becomes one GBK character: its exact form in code page 936, or "?" where the
 // code page has none (no best-fit look-alikes). A surrogate pair is one character and becomes
 // one "?", as does a lone surrogate, so positions in the text and in its GBK form match
-// character by character (ui/services/gbk_offsets.h).
+// character by character (text/gbk_offsets.h).
 std::string WideToGbk(std::wstring_view wide);
 
 // Appends the GBK form of one character of the Basic Multilingual Plane, or "?" (also for a

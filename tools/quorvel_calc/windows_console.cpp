@@ -1,4 +1,4 @@
-#include "ui/win32/console.h"
+#include "quorvel_calc/windows_console.h"
 
 #include <fcntl.h>
 #include <io.h>

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "ui/services/gbk.h"
-#include "ui/services/gbk_character_length.h"
-#include "ui/win32/wide_text.h"
+#include "text/gbk.h"
+#include "text/gbk_character_length.h"
+#include "text/wide_text.h"
 
 namespace quorvel {
 namespace {

@@ -1,8 +1,8 @@
-#include "ui/services/gbk_offsets.h"
+#include "text/gbk_offsets.h"
 
 #include <algorithm>
 
-#include "ui/services/gbk_character_length.h"
+#include "text/gbk_character_length.h"
 
 namespace quorvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/services/gbk.h"
+#include "text/gbk.h"
 
 #include <iconv.h>
 
@@ -6,7 +6,7 @@
 #include <new>
 
 #include "runtime/value_memory.h"
-#include "ui/services/gbk_character_length.h"
+#include "text/gbk_character_length.h"
 
 namespace quorvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/services/gbk.h"
+#include "text/gbk.h"
 
 #include <gtest/gtest.h>
 
