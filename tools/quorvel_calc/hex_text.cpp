@@ -18,22 +18,16 @@ namespace {
 constexpr std::uint64_t kEveryByte = 0x0101010101010101;
 constexpr std::uint64_t kTopBits = 0x80 * kEveryByte;
 
-// `word` as little-endian memory holds it, the first byte in memory the lowest: its bytes
-// reversed on a big-endian host.
-std::uint64_t LittleEndian(std::uint64_t word) {
-  if constexpr (std::endian::native == std::endian::big) {
-    std::uint64_t reversed = 0;
-    for (int i = 0; i < 8; ++i, word >>= 8) reversed = (reversed << 8) | (word & 0xFF);
-    return reversed;
-  }
-  return word;
-}
+// The byte lanes below are laid out for a little-endian host, as the conversions this tool
+// links are: the first byte in memory is a word's lowest.
+static_assert(std::endian::native == std::endian::little,
+              "the lanes are laid out for a little-endian load and store");
 
 // The eight bytes at `chars`, the first in the lowest byte of the word: one load.
 std::uint64_t LoadEight(const char* chars) {
   std::uint64_t word = 0;
   std::memcpy(&word, chars, sizeof word);
-  return LittleEndian(word);
+  return word;
 }
 
 // For bytes below 0x80: the top bit of each byte of the result is set when the byte is at least
@@ -99,7 +93,7 @@ bool DecodeEightHexDigits(std::uint64_t chars, char* out) {
   }
   // The lanes' low bytes gathered into the low four bytes, the first lowest: one store.
   const std::uint64_t halves = (pairs | (pairs >> 8)) & 0x0000FFFF0000FFFF;
-  const std::uint64_t bytes = LittleEndian(halves | (halves >> 16));
+  const std::uint64_t bytes = halves | (halves >> 16);
   std::memcpy(out, &bytes, 4);
   return true;
 }
@@ -132,12 +126,8 @@ bool DecodeSixteenHexDigits(const char* chars, char* out) {
   const ByteLanes nibbles = (c & 0x0F) + ((c >> 6) & 1) * 9;
   HalfLanes pairs{};
   std::memcpy(&pairs, &nibbles, sizeof pairs);
-  // Each half holds one pair of digits, the first in the byte that comes first in memory.
-  if constexpr (std::endian::native == std::endian::little) {
-    pairs = ((pairs & 0x0F) << 4) | (pairs >> 8);
-  } else {
-    pairs = ((pairs >> 8) << 4) | (pairs & 0x0F);
-  }
+  // Each half holds one pair of digits, the first in its low byte.
+  pairs = ((pairs & 0x0F) << 4) | (pairs >> 8);
   const EightByteLanes bytes = __builtin_convertvector(pairs, EightByteLanes);
   std::uint64_t word = 0;
   std::memcpy(&word, &bytes, sizeof word);
@@ -242,10 +232,7 @@ bool DecodeHexText(std::string_view hex, char* text) {
 void WriteHexWord(std::uint64_t word, char* out) {
   // The word's bytes, most significant first, each split into its two digits' values, which
   // are then interleaved: high, low, high, low.
-  std::uint64_t in_text_order = word;
-  if constexpr (std::endian::native == std::endian::little) {
-    in_text_order = __builtin_bswap64(word);
-  }
+  const std::uint64_t in_text_order = __builtin_bswap64(word);
   // Split on the whole word: the target may have no shift of single bytes.
   EightByteLanes high{};
   EightByteLanes low{};

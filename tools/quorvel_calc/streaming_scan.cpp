@@ -6,20 +6,18 @@
 #include <string_view>
 
 #include "convert/fold_full_width.h"
+#include "convert/scan_characters.h"
 #include "convert/scan_number.h"
 
 namespace quorvel::calc {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-bool IsExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+using scan_characters::DigitValue;
+using scan_characters::IsDigit;
+using scan_characters::IsExponentLetter;
+using scan_characters::IsWhiteSpace;
 
 bool IsSign(char c) { return c == '+' || c == '-'; }
-
-std::uint8_t DigitValue(char c) { return static_cast<std::uint8_t>(c - '0'); }
 
 }  // namespace
 
