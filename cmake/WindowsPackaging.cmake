@@ -5,6 +5,7 @@
 
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Quorvel)  # the install and Start-menu folders' name
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Quorvel)  # below Software\<vendor>
 set(CPACK_NSIS_PACKAGE_NAME Quorvel)
 set(CPACK_NSIS_DISPLAY_NAME Quorvel)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
@@ -27,6 +28,15 @@ else()
   set(CPACK_NSIS_DEFINES "Unicode true")
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES")
 endif()
+
+# Windows' list of programs shows quorvel.exe's icon for the entry.
+set(CPACK_NSIS_INSTALLED_ICON_NAME quorvel.exe)
+# CPack's uninstaller removes the program's registry key but leaves the vendor's key above it,
+# empty. The program's key goes first here (CPack's own removal of it follows, and nothing
+# reads it in between), then the vendor's when nothing else is in it.
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
+    "DeleteRegKey SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}\\\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}'
+DeleteRegKey /ifempty SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'")
 
 # The installer's file name ends in -setup; CPack asks this file once per generator.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/packaging/WindowsPackageNames.cmake)

@@ -5,7 +5,8 @@
 #   wine_run.sh --create PREFIX           makes PREFIX a fresh prefix (about 10 s) and starts
 #                                         Wine's server and services for the test run
 #   wine_run.sh --stop PREFIX             stops them
-# Wine's own messages are off, and it never offers to download Mono or Gecko. The Wine that
+# Wine's own messages are off, it never offers to download Mono or Gecko, and it puts nothing
+# of a test's into the desktop's menus (winemenubuilder would, for each Start-menu shortcut). The Wine that
 # runs the programs is QUORVEL_WINE, by default the system's wine (wine32_run.sh sets it to
 # scripts/wine32 for the 32-bit build).
 #
@@ -16,7 +17,7 @@
 # last program (until --stop, or on its own after an interrupted run).
 set -euo pipefail
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 wine=${QUORVEL_WINE:-wine}
 
 # start_detached LOG COMMAND...: runs COMMAND in its own session, all output to LOG.

@@ -43,11 +43,22 @@ fi
 install_dir=$drive_c/$program_files/Quorvel
 windows_dir="C:\\$program_files\\Quorvel"
 
+# The prefix's registry as Wine keeps it on disk (both views; "\\" for each backslash), once
+# the Wine server has saved it: every program of the prefix has ended by then.
+registry_text() {
+  WINEPREFIX=$prefix wineserver -w
+  cat "$prefix/system.reg" "$prefix/user.reg"
+}
+
 "$wine_run" "$prefix" "$installer" /S || fail "the silent install ended with status $?"
 [[ -f "$install_dir/quorvel-calc.exe" ]] || fail "quorvel-calc.exe is not in $windows_dir"
 [[ -f "$install_dir/quorvel.exe" ]] || fail "quorvel.exe is not in $windows_dir"
 [[ -f "$install_dir/Uninstall.exe" ]] || fail "no uninstaller in $windows_dir"
 echo "installed into $windows_dir"
+# The entry in the list of programs shows the program's icon, not the folder's.
+icon=$(registry_text | grep -i -m 1 '^"DisplayIcon"=.*quorvel' || true)
+expected_icon="\"DisplayIcon\"=\"${windows_dir//\\/\\\\}\\\\quorvel.exe\""
+[[ "$icon" == "$expected_icon" ]] || fail "the uninstall entry's icon is $icon, expected $expected_icon"
 installed=$(cd "$install_dir" && find . -type f | sort | tr '\n' ' ')
 [[ "$installed" == "./Uninstall.exe ./quorvel-calc.exe ./quorvel.exe " ]] || fail "installed files: $installed"
 
@@ -74,4 +85,8 @@ done
 [[ ! -e "$install_dir" ]] || fail "$windows_dir is still there after uninstalling: $(ls -A "$install_dir")"
 left=$(find "$drive_c" -path '*Start Menu*' -path '*Quorvel*' | sort)
 [[ -z "$left" ]] || fail "left in the Start menu: $left"
-echo "uninstalled: $windows_dir and the Start-menu folder are gone"
+# Nothing of Quorvel stays in the registry, not even an empty key of its vendor's. (Windows'
+# own record of the programs that ran, MuiCache, is not the installer's.)
+left=$(registry_text | grep -i -E 'quorvel' | grep -v -i 'MuiCache' || true)
+[[ -z "$left" ]] || fail "left in the registry: $left"
+echo "uninstalled: $windows_dir, the Start-menu folder and the registry entries are gone"
