@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <utility>
 
-#include "ui/qt/exception_guard.h"
+#include "ui/services/exception_guard.h"
 
 namespace quorvel {
 namespace {

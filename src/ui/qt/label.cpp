@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "ui/qt/appearance.h"
-#include "ui/qt/exception_guard.h"
+#include "ui/services/exception_guard.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/text.h"
 #include "ui/services/property_numbers.h"

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <utility>
 
+#include "ui/services/exception_guard.h"
+
 // COM interfaces are released through Release, never deleted through a base pointer; their
 // destructors are not virtual by design.
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
@@ -165,7 +167,9 @@ class AnnotatedObject final : public IAccessible {
 constexpr UINT_PTR kAnnotationSubclass = 1;
 
 LRESULT CALLBACK AnnotatedProcedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
-                                    UINT_PTR /*id*/, DWORD_PTR data) {
+                                    UINT_PTR id, DWORD_PTR data) noexcept;
+
+LRESULT AnswerAnnotated(HWND control, UINT message, WPARAM wparam, LPARAM lparam, DWORD_PTR data) {
   auto* annotation = reinterpret_cast<Annotation*>(data);
   if (message == WM_GETOBJECT && static_cast<LONG>(lparam) == OBJID_CLIENT) {
     IAccessible* inner = nullptr;
@@ -181,6 +185,11 @@ LRESULT CALLBACK AnnotatedProcedure(HWND control, UINT message, WPARAM wparam, L
     delete annotation;
   }
   return DefSubclassProc(control, message, wparam, lparam);
+}
+
+LRESULT CALLBACK AnnotatedProcedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
+                                    UINT_PTR /*id*/, DWORD_PTR data) noexcept {
+  return RunGuarded([&] { return AnswerAnnotated(control, message, wparam, lparam, data); });
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wparam, LPARAM 
 }  // namespace
 
 const wchar_t* LabelClassName() {
-  static const wchar_t* const kName = RegisterWindowClass(L"QuorvelLabel", LabelProcedure);
+  static const wchar_t* const kName = RegisterWindowClass(L"QuorvelLabel", Guarded<LabelProcedure>);
   return kName;
 }
 

@@ -144,7 +144,8 @@ LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wparam, LPA
 }
 
 const wchar_t* TopLevelClassName() {
-  static const wchar_t* const kName = RegisterWindowClass(L"QuorvelWindow", TopLevelProcedure);
+  static const wchar_t* const kName =
+      RegisterWindowClass(L"QuorvelWindow", Guarded<TopLevelProcedure>);
   return kName;
 }
 

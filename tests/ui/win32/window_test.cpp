@@ -1,6 +1,6 @@
 // MainWindow on the Win32 binding, checked through the Win32 API itself: runs under Wine on
-// a virtual screen. With --raise-run-time-error the program instead ends through a run-time
-// error, for the test that watches its error box from outside.
+// a virtual screen. With --raise-run-time-error or --throw-under-click the program instead
+// ends through a run-time error, for the tests that watch its error box from outside.
 #include <windows.h>
 // After windows.h:
 #include <oleacc.h>
@@ -19,6 +19,7 @@
 #include "app/default_icon.h"
 #include "app/floating_point_environment.h"
 #include "app/main_window.h"
+#include "runtime/value_memory.h"
 #include "tests/ui/services/gbk_selection_cases.h"
 #include "ui/services/property_words.h"
 #include "ui/services/window_layer.h"
@@ -32,6 +33,7 @@ namespace quorvel {
 namespace {
 
 constexpr std::string_view kRaiseRunTimeError = "--raise-run-time-error";
+constexpr std::string_view kThrowUnderClick = "--throw-under-click";
 
 Win32Platform& Platform() {
   static Win32Platform platform;
@@ -858,10 +860,12 @@ BOOL CALLBACK CollectText(HWND child, LPARAM texts_address) {
   return TRUE;
 }
 
-TEST(Win32RunTimeError, ShowsTheErrorBoxThenEndsWithMinusOne) {
+// The program run again as a child with `flag`: it shows the error box with `expected` and,
+// once the box is closed, ends with -1.
+void ExpectErrorBoxThenMinusOne(const wchar_t* flag, const std::wstring& expected) {
   std::array<wchar_t, MAX_PATH> self{};
   GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size()));
-  std::wstring command = L"\"" + std::wstring(self.data()) + L"\" --raise-run-time-error";
+  std::wstring command = L"\"" + std::wstring(self.data()) + L"\" " + flag;
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION child{};
@@ -876,7 +880,6 @@ TEST(Win32RunTimeError, ShowsTheErrorBoxThenEndsWithMinusOne) {
   ASSERT_NE(found.box, nullptr) << "no error box";
   EXPECT_EQ(GetWindow(found.box, GW_OWNER), nullptr);
   // The box's texts may be filled in just after its window appears.
-  const std::wstring expected = L"运行时出错!\r\n\r\n错误信息：未载入欲访问窗口组件所在的窗口\r\n";
   std::vector<std::wstring> texts;
   for (int tries = 0; tries < 100; ++tries) {
     texts.clear();
@@ -897,6 +900,18 @@ TEST(Win32RunTimeError, ShowsTheErrorBoxThenEndsWithMinusOne) {
   CloseHandle(child.hProcess);
 }
 
+TEST(Win32RunTimeError, ShowsTheErrorBoxThenEndsWithMinusOne) {
+  ExpectErrorBoxThenMinusOne(L"--raise-run-time-error",
+                             L"运行时出错!\r\n\r\n错误信息：未载入欲访问窗口组件所在的窗口\r\n");
+}
+
+// An allocation that fails inside a window procedure (under the button's click) is the same
+// run-time error, never an exception unwinding through Windows' dispatch of the message.
+TEST(Win32RunTimeError, AFailureInsideAWindowProcedureIsTheRunTimeError) {
+  ExpectErrorBoxThenMinusOne(L"--throw-under-click",
+                             L"运行时出错!\r\n\r\n错误信息：分配 65536 字节内存失败!\r\n");
+}
+
 // A property of a window that was never loaded: a run-time error of the window layer.
 [[noreturn]] void RaiseRunTimeErrorThroughTheServices() {
   Platform();
@@ -906,12 +921,29 @@ TEST(Win32RunTimeError, ShowsTheErrorBoxThenEndsWithMinusOne) {
   std::_Exit(2);  // not reached: the run-time error ends the process
 }
 
+// The button's click handler fails to allocate, inside the top-level window's procedure.
+[[noreturn]] void ThrowUnderAClick() {
+  Platform();
+  static ProgramDescription program = MainProgramDescription();
+  for (ControlDescription& control : program.windows[0].controls) {
+    if (control.id == kButton1Id) control.events = {{0, [] { throw OutOfMemory(65536); }}};
+  }
+  SetProgramDescription(&program);
+  Services().PrepareProgram();
+  Services().LoadWindow(kMainWindowId);
+  SendMessageW(Platform().binding().ControlHandle(kMainWindowId, kButton1Id), BM_CLICK, 0, 0);
+  std::_Exit(2);  // not reached: the run-time error ends the process
+}
+
 }  // namespace
 }  // namespace quorvel
 
 int main(int argc, char** argv) {
   if (argc == 2 && argv[1] == quorvel::kRaiseRunTimeError) {
     quorvel::RaiseRunTimeErrorThroughTheServices();
+  }
+  if (argc == 2 && argv[1] == quorvel::kThrowUnderClick) {
+    quorvel::ThrowUnderAClick();
   }
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -1,7 +1,8 @@
-// Code of the binding that Qt calls (slots, event handlers, paint events, item delegates) and
-// the binding's operations for the window services run through RunGuarded: an exception must
-// neither unwind into Qt nor leave the window layer, so one that escapes becomes the layer's
-// run-time error, which shows the error box and ends the process.
+// Code of a binding that the platform calls (Qt's slots, event handlers, paint events and item
+// delegates; Win32's window procedures) and the binding's operations for the window services
+// run through RunGuarded: an exception must neither unwind into the platform's code nor leave
+// the window layer, so one that escapes becomes the layer's run-time error, which shows the
+// error box and ends the process.
 #pragma once
 
 #include <exception>

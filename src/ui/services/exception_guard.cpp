@@ -1,4 +1,4 @@
-#include "ui/qt/exception_guard.h"
+#include "ui/services/exception_guard.h"
 
 #include <new>
 #include <string>
@@ -6,7 +6,7 @@
 #include "runtime/run_time_error.h"
 #include "runtime/value_memory.h"
 #include "text/gbk.h"
-#include "ui/qt/binding_messages.h"
+#include "ui/services/binding_messages.h"
 
 namespace quorvel {
 namespace {

@@ -1,4 +1,4 @@
-// The messages of the run-time errors that the Qt binding raises itself, in GBK. Running out
+// The messages of the run-time errors that a binding raises itself, in GBK. Running out
 // of memory for a known number of bytes uses the runtime's OutOfMemoryMessage.
 #pragma once
 
