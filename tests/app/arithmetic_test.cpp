@@ -23,11 +23,27 @@ namespace {
 std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 double FromBits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
 
-std::string Describe(Operation operation, double first, double second) {
+char Symbol(Operation operation) {
   constexpr std::string_view kSymbols = "+-*/";
+  return kSymbols[static_cast<std::size_t>(operation)];
+}
+
+std::string Describe(Operation operation, double first, double second) {
   std::ostringstream text;
-  text << std::hex << std::setfill('0') << std::setw(16) << Bits(first) << ' '
-       << kSymbols[static_cast<std::size_t>(operation)] << ' ' << std::setw(16) << Bits(second);
+  text << std::hex << std::setfill('0') << std::setw(16) << Bits(first) << ' ' << Symbol(operation)
+       << ' ' << std::setw(16) << Bits(second);
+  return text.str();
+}
+
+// An operand as a case's trace shows it: exactly, in hexadecimal floating-point form (0x1p-53);
+// a NaN, which that form shows only as "nan", by its bits.
+std::string Operand(double value) {
+  std::ostringstream text;
+  if (std::isnan(value)) {
+    text << "NaN 0x" << std::hex << std::uppercase << Bits(value);
+  } else {
+    text << std::hexfloat << value;
+  }
   return text.str();
 }
 
@@ -106,7 +122,7 @@ TEST(ArithmeticTest, TableOfResults) {
        0x7FF8000000000001},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(Describe(c.operation, c.first, c.second));
+    SCOPED_TRACE(Operand(c.first) + " " + Symbol(c.operation) + " " + Operand(c.second));
     EXPECT_EQ(Bits(Calculate(c.operation, c.first, c.second)), c.expected);
     EXPECT_EQ(Bits(CalculateInSoftware(c.operation, c.first, c.second)), c.expected);
   }

@@ -10,6 +10,14 @@
 namespace quorvel {
 namespace {
 
+// A case's arguments after the program name and its QT_QPA_PLATFORM, quoted.
+std::string Described(const std::vector<const char*>& given, const char* platform_variable) {
+  return ::testing::PrintToString(std::vector<std::string>(given.begin(), given.end())) +
+         " QT_QPA_PLATFORM=" +
+         (platform_variable != nullptr ? ::testing::PrintToString(std::string(platform_variable))
+                                       : "(unset)");
+}
+
 struct ArgumentCase {
   std::vector<const char*> given;  // after the program name
   const char* platform_variable;   // QT_QPA_PLATFORM, null when not set
@@ -70,6 +78,7 @@ TEST(QtCommandLine, KeepsOnlyTheProgramNameAndThePlatform) {
       {{"-platform", "-reverse"}, nullptr, {"-platform", "-reverse"}, "-reverse"},
   };
   for (const ArgumentCase& c : cases) {
+    SCOPED_TRACE(Described(c.given, c.platform_variable));
     std::vector<const char*> argv = {"/usr/bin/quorvel"};
     argv.insert(argv.end(), c.given.begin(), c.given.end());
     argv.push_back(nullptr);
@@ -77,16 +86,14 @@ TEST(QtCommandLine, KeepsOnlyTheProgramNameAndThePlatform) {
 
     std::vector<std::string> expected = {"/usr/bin/quorvel"};
     expected.insert(expected.end(), c.kept.begin(), c.kept.end());
-    const std::string context = ::testing::PrintToString(c.given);
-    EXPECT_EQ(command_line.kept(), expected) << context;
-    EXPECT_EQ(command_line.platform(), c.platform) << context;
+    EXPECT_EQ(command_line.kept(), expected);
+    EXPECT_EQ(command_line.platform(), c.platform);
 
-    ASSERT_EQ(command_line.argc(), static_cast<int>(expected.size())) << context;
+    ASSERT_EQ(command_line.argc(), static_cast<int>(expected.size()));
     for (int i = 0; i < command_line.argc(); ++i) {
-      EXPECT_EQ(std::string(command_line.argv()[i]), expected[static_cast<std::size_t>(i)])
-          << context;
+      EXPECT_EQ(std::string(command_line.argv()[i]), expected[static_cast<std::size_t>(i)]);
     }
-    EXPECT_EQ(command_line.argv()[command_line.argc()], nullptr) << context;
+    EXPECT_EQ(command_line.argv()[command_line.argc()], nullptr);
   }
 }
 
@@ -105,9 +112,7 @@ TEST(QtCommandLine, SaysWhetherThePlatformWasChosen) {
     std::vector<const char*> argv = {"quorvel"};
     argv.insert(argv.end(), given.begin(), given.end());
     const QtCommandLine command_line(static_cast<int>(argv.size()), argv.data(), variable);
-    EXPECT_EQ(command_line.platform_chosen(), chosen)
-        << ::testing::PrintToString(given)
-        << " QT_QPA_PLATFORM=" << (variable ? variable : "(unset)");
+    EXPECT_EQ(command_line.platform_chosen(), chosen) << Described(given, variable);
   }
 }
 

@@ -126,7 +126,7 @@ TEST_F(ComputeClickedTest, ReadsTheSelectionOnceMoreForEachLaterOperator) {
   box1_ = "2";
   box2_ = "3";
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.selection);
+    SCOPED_TRACE("selection " + std::to_string(c.selection));
     selections_ = {c.selection};
     Click();
     Calls expected(static_cast<std::size_t>(c.selection_reads), "selection");
@@ -140,7 +140,7 @@ TEST_F(ComputeClickedTest, SelectionOutsideTheOperatorsReadsNoOperandAndWritesNo
   box1_ = "2";
   box2_ = "3";
   for (const PropertyWord selection : {PropertyWord{-1}, PropertyWord{4}, PropertyWord{256}}) {
-    SCOPED_TRACE(selection);
+    SCOPED_TRACE("selection " + std::to_string(selection));
     selections_ = {selection};
     Click();
     EXPECT_EQ(calls_, Calls(4, "selection"));
@@ -187,7 +187,8 @@ TEST_F(ComputeClickedTest, ShowsTheResultOfTheChosenOperation) {
       {"0.1", 0, "0.2", "0.3"},
   });
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.first) + " " + c.second);
+    SCOPED_TRACE(testing::PrintToString(std::string(c.first)) + " " + "+-*/"[c.selection] + " " +
+                 testing::PrintToString(std::string(c.second)));
     box1_ = c.first;
     box2_ = c.second;
     selections_ = {c.selection};

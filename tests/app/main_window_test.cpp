@@ -21,6 +21,7 @@
 #include "app/start_program.h"
 #include "runtime/value_memory.h"
 #include "tests/ui/qt/qt_test_support.h"
+#include "text/gbk.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/label.h"
 #include "ui/services/window_layer.h"
@@ -41,6 +42,14 @@ ProgramDescription CountingProgram() {
     if (control.id == kButton1Id) control.events = {{0, CountClick}};
   }
   return program;
+}
+
+// A control's name in MainWindow (编辑框1), for a check's trace.
+std::string ControlName(std::uint32_t id) {
+  for (const ControlDescription& control : MainWindowDescription().controls) {
+    if (control.id == id) return GbkToUtf8(control.name_gbk);
+  }
+  return "control " + std::to_string(id);
 }
 
 // The focusable controls in the order Tab walks them.
@@ -107,6 +116,7 @@ class MainWindowTest : public ::testing::Test {
 
 TEST_F(MainWindowTest, StartsEmptyWithPlusSelectedFocusInFirstBoxAndCentred) {
   for (const std::uint32_t box : {kEditBox1Id, kEditBox2Id, kEditBox3Id}) {
+    SCOPED_TRACE(ControlName(box));
     EXPECT_EQ(ReadText(box, kEditBoxContent), std::nullopt);
     EXPECT_TRUE(Edit(box)->text().isEmpty());
   }
@@ -193,7 +203,7 @@ TEST_F(MainWindowTest, TabSkipsAControlMadeInvisible) {
 
 TEST_F(MainWindowTest, EscClosesTheWindowFromEveryFocusableControl) {
   for (const std::uint32_t id : kTabOrder) {
-    SCOPED_TRACE(id);
+    SCOPED_TRACE(ControlName(id));
     Load(program_);
     Control(id)->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), Control(id));
@@ -258,6 +268,7 @@ TEST_F(MainWindowTest, APasteStopsAtThePlatformsLimit) {
 
 TEST_F(MainWindowTest, EnterDoesNothingAtWindowLevel) {
   for (const std::uint32_t id : kTabOrder) {
+    SCOPED_TRACE(ControlName(id));
     Control(id)->setFocus();
     Press(Qt::Key_Return);
     Press(Qt::Key_Enter, Qt::KeypadModifier);
@@ -386,6 +397,7 @@ TEST_F(MainWindowTest, LabelsAreDrawnInTheirColoursAndCentred) {
 TEST_F(MainWindowTest, EditBoxesHaveTheSunkenEdgeInNeutralGreys) {
   const QImage window = window_->grab().toImage();
   for (const std::uint32_t id : {kEditBox1Id, kEditBox2Id, kEditBox3Id}) {
+    SCOPED_TRACE(ControlName(id));
     const QRect box = Control(id)->geometry();
     const int middle_x = box.center().x();
     const int middle_y = box.center().y();
@@ -408,7 +420,7 @@ TEST_F(MainWindowTest, EditBoxesHaveTheSunkenEdgeInNeutralGreys) {
     };
     for (const Pixel& pixel : edge) {
       EXPECT_EQ(window.pixelColor(pixel.at), pixel.colour)
-          << std::hex << id << std::dec << " at " << pixel.at.x() << "," << pixel.at.y();
+          << "at " << pixel.at.x() << "," << pixel.at.y();
     }
   }
 }
@@ -422,14 +434,15 @@ TEST_F(MainWindowTest, ButtonAndComboOutlinesAreNotTintedPink) {
            std::abs(colour.blue() - colour.green()) <= 6;
   };
   for (const std::uint32_t id : {kButton1Id, kComboBox1Id}) {
+    SCOPED_TRACE(ControlName(id));
     const QRect control = Control(id)->geometry();
     for (const QPoint at : {QPoint(control.center().x(), control.top()),
                             QPoint(control.center().x(), control.bottom()),
                             QPoint(control.left(), control.center().y()),
                             QPoint(control.right(), control.center().y())}) {
       const QColor colour = window.pixelColor(at);
-      EXPECT_TRUE(grey(colour)) << std::hex << id << std::dec << " at " << at.x() << "," << at.y()
-                                << ": " << colour.name().toStdString();
+      EXPECT_TRUE(grey(colour)) << "at " << at.x() << "," << at.y() << ": "
+                                << colour.name().toStdString();
     }
   }
 }

@@ -66,7 +66,7 @@ TEST(PlatformRefusal, AcceptsOnlyLocalPlatformsHoweverWritten) {
       {"", false, nullptr},        // nothing chosen: Qt's default, xcb or wayland
   };
   for (const RefusalCase& c : cases) {
-    SCOPED_TRACE("\"" + c.specification + "\"" + (c.chosen ? "" : " (not chosen)"));
+    SCOPED_TRACE(testing::PrintToString(c.specification) + (c.chosen ? "" : " (not chosen)"));
     const std::string line = PlatformRefusal(c.specification, c.chosen);
     if (c.refused == nullptr) {
       EXPECT_EQ(line, "");

@@ -108,8 +108,9 @@ TEST(MainWindowDescription, TextsAreGbkOfTheExpectedWords) {
   };
   ASSERT_EQ(window.controls.size(), names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
-    EXPECT_EQ(window.controls[i].id, names[i].first) << i;
-    EXPECT_EQ(GbkToUtf8(window.controls[i].name_gbk), names[i].second) << i;
+    SCOPED_TRACE(names[i].second);
+    EXPECT_EQ(window.controls[i].id, names[i].first);
+    EXPECT_EQ(GbkToUtf8(window.controls[i].name_gbk), names[i].second);
   }
 
   const auto setting = [](const ControlDescription& control, std::int32_t number) {

@@ -39,6 +39,7 @@ TEST(FoldFullWidthTest, KeepsOtherPairsAndAsciiAsTheyAre) {
       "\t\n\v\f\r",
   };
   for (const std::string& text : kept) {
+    SCOPED_TRACE(testing::PrintToString(text));
     EXPECT_EQ(Folded(text), text);
   }
 }

@@ -35,9 +35,10 @@ TEST(FormatExactnessTest, EighteenDigitsNextToATurningIntegerAreShownAsTheProced
       {0x14EFBC4A9F28C505, "7.722511017905e-208"},   // Y = ...49995 + 2.5e-09, not as Y rounds
   });
   for (const TurningCase& c : kCases) {
+    SCOPED_TRACE(c.text);
     const auto number = std::bit_cast<double>(c.bits);
-    EXPECT_EQ(FormatNumber(number).View(), c.text) << std::hex << c.bits;
-    EXPECT_EQ(FormatNumberFull(number).View(), c.text) << std::hex << c.bits;
+    EXPECT_EQ(FormatNumber(number).View(), c.text);
+    EXPECT_EQ(FormatNumberFull(number).View(), c.text);
   }
 }
 

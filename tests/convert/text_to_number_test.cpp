@@ -107,7 +107,7 @@ TEST(TextToNumberTest, EdgeCases) {
   };
   for (const TextCase& c : cases) {
     for (const std::string& text : c.texts) {
-      EXPECT_EQ(BitsOf(text), c.expected_bits) << '"' << text << '"';
+      EXPECT_EQ(BitsOf(text), c.expected_bits) << testing::PrintToString(text);
     }
   }
 }
@@ -129,7 +129,7 @@ TEST(TextToNumberTest, ScanningInPlaceGivesWhatTheFoldedCopyGives) {
       for (const std::string& insert : inserts) {
         const std::string text = number.substr(0, at) + insert + number.substr(at);
         const double expected = NumberFromScan(ScanNumber(FoldFullWidth(text.c_str()).c_str()));
-        EXPECT_EQ(BitsOf(text), Bits(expected)) << '"' << text << '"';
+        EXPECT_EQ(BitsOf(text), Bits(expected)) << testing::PrintToString(text);
       }
     }
   }
@@ -179,8 +179,10 @@ TEST(TextToNumberTest, BadInputGivesANumberAndIsNotChanged) {
       {"-" + huge_exponent, kMinusInfinity},
   };
   for (const Hostile& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.text.substr(0, 40)) + ", " +
+                 std::to_string(c.text.size()) + " bytes");
     const std::string copy = c.text;
-    EXPECT_EQ(Bits(TextToNumber(copy.c_str())), c.expected_bits) << c.text.substr(0, 40);
+    EXPECT_EQ(Bits(TextToNumber(copy.c_str())), c.expected_bits);
     EXPECT_EQ(copy, c.text);
   }
 }

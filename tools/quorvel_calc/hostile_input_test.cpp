@@ -18,6 +18,7 @@
 #include "quorvel_calc/format_mode.h"
 #include "quorvel_calc/hex_text.h"
 #include "quorvel_calc/parse_mode.h"
+#include "quorvel_calc/quoted_both_ends.h"
 #include "quorvel_calc/user_form.h"
 
 namespace quorvel::calc {
@@ -35,6 +36,18 @@ std::unique_ptr<LineReader> NewReader(Mode mode) {
       return NewComputeReader();
   }
   return nullptr;
+}
+
+const char* ModeName(Mode mode) {
+  switch (mode) {
+    case Mode::kParse:
+      return "parse";
+    case Mode::kFormat:
+      return "format";
+    case Mode::kCompute:
+      return "compute";
+  }
+  return "";
 }
 
 // A valid line of the mode and its answer.
@@ -180,15 +193,17 @@ TEST(HostileInputTest, EveryModeAnswersOrReportsSafely) {
   // come in parts.
   constexpr std::array<std::size_t, 2> kPieceSizes = {std::size_t{1} << 16, 3};
   for (const HostileCase& row : cases) {
+    SCOPED_TRACE(std::string(ModeName(row.mode)) + " " + QuotedBothEnds(row.line));
     const ValidLine valid = ValidLineOf(row.mode);
     for (const std::string_view line_break : {"\n", "\r\n"}) {
       for (const std::size_t piece_size : kPieceSizes) {
+        SCOPED_TRACE(std::string(line_break == "\n" ? "LF" : "CR LF") + ", " +
+                     std::to_string(piece_size) + " bytes a read");
         const std::string input = row.line + std::string(line_break) + valid.line;
         const BatchResult result = RunOn(row.mode, input, piece_size);
-        const std::string shown = row.line.substr(0, 60) + " (" + std::to_string(piece_size) + ")";
-        EXPECT_EQ(result.output, row.output + "\n" + valid.answer + "\n") << shown;
-        EXPECT_EQ(result.errors, row.report.empty() ? "" : "line 1: " + row.report + "\n") << shown;
-        EXPECT_EQ(result.status, row.report.empty() ? 0 : 1) << shown;
+        EXPECT_EQ(result.output, row.output + "\n" + valid.answer + "\n");
+        EXPECT_EQ(result.errors, row.report.empty() ? "" : "line 1: " + row.report + "\n");
+        EXPECT_EQ(result.status, row.report.empty() ? 0 : 1);
       }
     }
   }

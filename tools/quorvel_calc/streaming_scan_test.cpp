@@ -17,6 +17,7 @@
 #include "quorvel_calc/batch_driver.h"
 #include "quorvel_calc/hex_text.h"
 #include "quorvel_calc/parse_mode.h"
+#include "quorvel_calc/quoted_both_ends.h"
 
 namespace quorvel::calc {
 namespace {
@@ -126,12 +127,12 @@ TEST(StreamingScanTest, ParseModeMatchesTextToNumberOnLongTexts) {
     texts.push_back(Repeat("6", length - 1) + "\xA3\xE5" + "\xA3\xB3");
   }
   for (const std::string& text : texts) {
+    SCOPED_TRACE(QuotedBothEnds(text));
     ASSERT_GT(text.size(), direct - 4);
     const std::string expected = HexBits(WholeTextBits(text));
     for (const std::size_t piece_size : {std::size_t{1}, std::size_t{7}, std::size_t{65536}}) {
-      ASSERT_EQ(ParseAnswer(text, piece_size), expected)
-          << "text of " << text.size() << " bytes beginning \"" << text.substr(0, 40)
-          << "\", pieces of " << piece_size;
+      SCOPED_TRACE("pieces of " + std::to_string(piece_size));
+      ASSERT_EQ(ParseAnswer(text, piece_size), expected);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/run_time_error.h"
@@ -211,18 +212,19 @@ TEST(CentredStart, DividesTruncatingTowardZero) {
   for (const Case& c : {Case{0, 1366, 380, 493}, Case{0, 768, 250, 259}, Case{0, 301, 380, -39},
                         Case{0, 300, 380, -40}, Case{1920, 1366, 380, 2413}}) {
     EXPECT_EQ(CentredStart(c.screen_start, c.screen_size, c.size), c.expected)
-        << c.screen_size << " " << c.size;
+        << "screen from " << c.screen_start << ", " << c.screen_size << " wide, size " << c.size;
   }
 }
 
 TEST(BuildProperties, GivesEachKindAllItsNumberedProperties) {
-  for (const ControlKind kind :
-       {ControlKind::kWindow, ControlKind::kEditBox, ControlKind::kComboBox, ControlKind::kButton,
-        ControlKind::kLabel}) {
+  for (const auto& [kind, name] :
+       {std::pair{ControlKind::kWindow, "window"}, std::pair{ControlKind::kEditBox, "edit box"},
+        std::pair{ControlKind::kComboBox, "combo box"}, std::pair{ControlKind::kButton, "button"},
+        std::pair{ControlKind::kLabel, "label"}}) {
+    SCOPED_TRACE(name);
     const auto properties = BuildProperties(MakeControl(kind, 1, "c", 0, 0, 10, 10, false));
     ASSERT_TRUE(properties.has_value());
-    EXPECT_EQ(properties->size(), static_cast<std::size_t>(PropertyCount(kind)))
-        << static_cast<int>(kind);
+    EXPECT_EQ(properties->size(), static_cast<std::size_t>(PropertyCount(kind)));
     // Every number of the kind's own has exactly one default.
     std::vector<int> defaults_of(static_cast<std::size_t>(PropertyCount(kind)), 0);
     for (const PropertySetting& setting : KindDefaultSettings(kind)) {
@@ -231,8 +233,7 @@ TEST(BuildProperties, GivesEachKindAllItsNumberedProperties) {
       ++defaults_of[static_cast<std::size_t>(setting.number)];
     }
     for (std::int32_t number = kFirstKindProperty; number < PropertyCount(kind); ++number) {
-      EXPECT_EQ(defaults_of[static_cast<std::size_t>(number)], 1)
-          << "kind " << static_cast<int>(kind) << ", property " << number;
+      EXPECT_EQ(defaults_of[static_cast<std::size_t>(number)], 1) << "property " << number;
     }
   }
 }
@@ -240,36 +241,37 @@ TEST(BuildProperties, GivesEachKindAllItsNumberedProperties) {
 TEST_F(ServicesTest, ReadsStoredIntegers) {
   Load();
   struct Case {
+    const char* what;
     std::uint32_t control;
     std::int32_t number;
     std::int32_t member;
     PropertyWord expected;
   };
   const std::vector<Case> cases = {
-      {kTestWindowId, kWidth, -1, 300},
-      {kTestWindowId, kWindowBorderStyle, -1, 2},
-      {kTestWindowId, kWindowBackgroundColour, -1,
+      {"window width", kTestWindowId, kWidth, -1, 300},
+      {"window border style", kTestWindowId, kWindowBorderStyle, -1, 2},
+      {"window background colour", kTestWindowId, kWindowBackgroundColour, -1,
        -16777216},  // no colour, 0xFF000000, sign-extended
-      {kLabelId, kTop, -1, 150},
-      {kLabelId, kVisible, -1, 1},
-      {kLabelId, kDisabled, -1, 0},
-      {kLabelId, kMousePointer, -1, 0},
-      {kLabelId, kLabelFont, kFontHeight, 35},
-      {kLabelId, kLabelFont, kFontWeight, 700},
-      {kLabelId, kLabelFont, kFontItalic, 0},
-      {kLabelId, kLabelFont, kFontCharSet, 134},
-      {kLabelId, kLabelTextColour, -1, 0x800000},  // #000080: blue in the third byte
-      {kLabelId, kLabelVerticalAlignment, -1, 1},
-      {kComboId, kComboBoxType, -1, 2},
-      {kComboId, kComboBoxSelection, -1, 0},
-      {kButtonId, kButtonHorizontalAlignment, -1, 1},
-      {kHiddenEditId, kVisible, -1, 0},
-      {kHiddenEditId, kEditBoxBackgroundColour, -1, 0xFFFFFF},
-      {kHiddenEditId, kEditBoxSpinMaximum, -1, 100},
+      {"label top", kLabelId, kTop, -1, 150},
+      {"label visible", kLabelId, kVisible, -1, 1},
+      {"label disabled", kLabelId, kDisabled, -1, 0},
+      {"label mouse pointer", kLabelId, kMousePointer, -1, 0},
+      {"label font height", kLabelId, kLabelFont, kFontHeight, 35},
+      {"label font weight", kLabelId, kLabelFont, kFontWeight, 700},
+      {"label font italic", kLabelId, kLabelFont, kFontItalic, 0},
+      {"label font character set", kLabelId, kLabelFont, kFontCharSet, 134},
+      // #000080: blue in the third byte.
+      {"label text colour", kLabelId, kLabelTextColour, -1, 0x800000},
+      {"label vertical alignment", kLabelId, kLabelVerticalAlignment, -1, 1},
+      {"combo box type", kComboId, kComboBoxType, -1, 2},
+      {"combo box selection", kComboId, kComboBoxSelection, -1, 0},
+      {"button horizontal alignment", kButtonId, kButtonHorizontalAlignment, -1, 1},
+      {"hidden edit visible", kHiddenEditId, kVisible, -1, 0},
+      {"hidden edit background colour", kHiddenEditId, kEditBoxBackgroundColour, -1, 0xFFFFFF},
+      {"hidden edit spin maximum", kHiddenEditId, kEditBoxSpinMaximum, -1, 100},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Read(c.control, c.number, c.member), c.expected)
-        << std::hex << c.control << std::dec << " property " << c.number << " member " << c.member;
+    EXPECT_EQ(Read(c.control, c.number, c.member), c.expected) << c.what;
   }
 }
 
@@ -312,6 +314,7 @@ TEST_F(ServicesTest, WholeFontReadsAsRecordAndWritesBack) {
 TEST_F(ServicesTest, WritesStoreAndTakeEffect) {
   Load();
   struct Case {
+    const char* what;
     std::uint32_t control;
     std::int32_t number;
     std::int32_t member;
@@ -319,22 +322,22 @@ TEST_F(ServicesTest, WritesStoreAndTakeEffect) {
     PropertyWord expected;
   };
   const std::vector<Case> cases = {
-      {kTestWindowId, kLeft, -1, -39, -39},
-      {kLabelId, kVisible, -1, 0, 0},
-      {kLabelId, kLabelTextColour, -1, 0xFF8800, 0xFF8800},
-      {kLabelId, kLabelFont, kFontHeight, 16, 16},
-      {kLabelId, kLabelFont, kFontWeight, 400, 400},
-      {kComboId, kComboBoxSelection, -1, -1, -1},
-      {kComboId, kComboBoxSelection, -1, 3, 3},
+      {"window left", kTestWindowId, kLeft, -1, -39, -39},
+      {"label visible", kLabelId, kVisible, -1, 0, 0},
+      {"label text colour", kLabelId, kLabelTextColour, -1, 0xFF8800, 0xFF8800},
+      {"label font height", kLabelId, kLabelFont, kFontHeight, 16, 16},
+      {"label font weight", kLabelId, kLabelFont, kFontWeight, 400, 400},
+      {"combo box selection -1", kComboId, kComboBoxSelection, -1, -1, -1},
+      {"combo box selection 3", kComboId, kComboBoxSelection, -1, 3, 3},
       // A font member of a control without a font starts an empty font.
-      {kButtonId, kButtonFont, kFontWeight, 700, 700},
-      {kButtonId, kButtonFont, kFontHeight, 0, 0},
+      {"button font weight", kButtonId, kButtonFont, kFontWeight, 700, 700},
+      {"button font height", kButtonId, kButtonFont, kFontHeight, 0, 0},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     binding_.calls.clear();
     Write(c.control, c.number, c.written, c.member);
-    EXPECT_EQ(Read(c.control, c.number, c.member), c.expected)
-        << std::hex << c.control << std::dec << " property " << c.number;
+    EXPECT_EQ(Read(c.control, c.number, c.member), c.expected);
     EXPECT_EQ(binding_.calls, std::vector<std::string>{"apply " + RecordingBinding::Hex(c.control) +
                                                        " " + std::to_string(c.number)});
   }
