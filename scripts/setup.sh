@@ -25,6 +25,7 @@ QUORVEL_TEST_PACKAGES=(
   libbenchmark-dev libfast-float-dev libfmt-dev libdouble-conversion-dev
   clang                 # the fuzz preset
   clang-format clang-tidy
+  ccache                # compiler cache shared by every preset, worktree and clone
   xvfb xauth xdotool xclip x11-utils imagemagick   # end-to-end tests on a virtual display
   weston                                           # ... and on a headless Wayland compositor
   openbox                                          # ... and under a window manager with frames
@@ -208,7 +209,7 @@ quorvel_missing_tools() {
   for package in GTest benchmark FastFloat double-conversion fmt; do
     quorvel_have_cmake_package "$package" || echo "$package (CMake package)"
   done
-  for tool in git clang clang++ clang-format clang-tidy Xvfb xdotool xclip xwininfo xprop \
+  for tool in git clang clang++ clang-format clang-tidy ccache Xvfb xdotool xclip xwininfo xprop \
               import convert timeout weston openbox appstreamcli desktop-file-validate \
               dpkg-deb dpkg-shlibdeps file wine wineserver makensis; do
     quorvel_have_command "$tool" || echo "$tool"
