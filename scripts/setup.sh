@@ -25,6 +25,7 @@ QUORVEL_TEST_PACKAGES=(
   libbenchmark-dev libfast-float-dev libfmt-dev libdouble-conversion-dev
   clang                 # the fuzz preset
   clang-format clang-tidy
+  ccache                # compiler cache shared by every preset, worktree and clone
   xvfb xauth xdotool xclip x11-utils imagemagick   # end-to-end tests on a virtual display
   weston                                           # ... and on a headless Wayland compositor
   openbox                                          # ... and under a window manager with frames
@@ -47,6 +48,61 @@ quorvel_missing_packages() {
   done
 }
 
+# The locks apt and dpkg hold while they work: the front end's, dpkg's own, the package lists'
+# and the downloaded archives'.
+QUORVEL_PACKAGE_LOCKS=(
+  /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock
+  /var/lib/apt/lists/lock /var/cache/apt/archives/lock
+)
+
+# Prints "PID COMMAND" of a process holding a lock (POSIX or flock) on one of the given files,
+# nothing when none is held. Reads /proc/locks, which names a file as MAJOR:MINOR:INODE (hex).
+quorvel_lock_holder() {
+  local file ids=() major minor inode
+  for file in "$@"; do
+    [[ -e "$file" ]] || continue
+    read -r major minor inode < <(stat -L -c '%Hd %Ld %i' "$file") || continue
+    ids+=("$(printf '%02x:%02x:%s' "$major" "$minor" "$inode")")
+  done
+  ((${#ids[@]} > 0)) || return 0
+  local fields pid id
+  while read -r -a fields; do
+    # "1: POSIX ADVISORY WRITE PID DEV:INODE START END"; blocked waiters carry a "->" field.
+    [[ "${fields[1]:-}" == "->" ]] && continue
+    pid=${fields[4]:-} id=${fields[5]:-}
+    for file in "${ids[@]}"; do
+      if [[ "$id" == "$file" ]]; then
+        printf '%s %s\n' "$pid" "$(cat "/proc/$pid/comm" 2>/dev/null || echo "a process")"
+        return 0
+      fi
+    done
+  done </proc/locks
+}
+
+# Waits until no process holds a lock on the given files (a desktop's automatic updates often
+# run apt just after start-up), at most SECONDS: one line when it starts waiting and one when
+# it gives up, which fails.
+# Usage: quorvel_wait_for_package_locks SECONDS FILE...
+quorvel_wait_for_package_locks() {
+  local limit=$1
+  shift
+  [[ -r /proc/locks ]] || return 0
+  local holder started=$SECONDS
+  holder=$(quorvel_lock_holder "$@")
+  [[ -n "$holder" ]] || return 0
+  echo "setup: waiting for ${holder#* } (process ${holder%% *}) to finish with the package" \
+    "database (at most ${limit} s)"
+  while [[ -n "$holder" ]]; do
+    if ((SECONDS - started >= limit)); then
+      echo "setup: ${holder#* } (process ${holder%% *}) still holds the package database" \
+        "after ${limit} s; run this again once it has finished" >&2
+      return 1
+    fi
+    sleep 1
+    holder=$(quorvel_lock_holder "$@")
+  done
+}
+
 # Installs the given Debian packages (those of them that are missing) with apt-get.
 quorvel_apt_install() {
   local missing
@@ -64,9 +120,15 @@ quorvel_apt_install() {
     fi
   fi
   echo "setup: installing ${missing[*]}"
+  # Another apt or dpkg at work is waited for rather than failed on; apt itself waits as long
+  # for dpkg's lock, should one be taken between the check and the install.
+  local lock_wait=600
+  quorvel_wait_for_package_locks "$lock_wait" "${QUORVEL_PACKAGE_LOCKS[@]}" || return 1
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  quorvel_wait_for_package_locks "$lock_wait" "${QUORVEL_PACKAGE_LOCKS[@]}" || return 1
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -q --no-install-recommends "${missing[@]}"
+    apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout="$lock_wait" \
+    "${missing[@]}"
 }
 
 # The major version of the installed clang, e.g. 14 for "Debian clang version 14.0.6".
@@ -148,7 +210,7 @@ quorvel_missing_tools() {
   for package in GTest benchmark FastFloat double-conversion fmt; do
     quorvel_have_cmake_package "$package" || echo "$package (CMake package)"
   done
-  for tool in git clang clang++ clang-format clang-tidy Xvfb xdotool xclip xwininfo xprop \
+  for tool in git clang clang++ clang-format clang-tidy ccache Xvfb xdotool xclip xwininfo xprop \
               import convert timeout weston openbox appstreamcli desktop-file-validate \
               dpkg-deb dpkg-shlibdeps file wine wineserver makensis dbus-run-session; do
     quorvel_have_command "$tool" || echo "$tool"

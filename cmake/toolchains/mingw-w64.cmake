@@ -1,7 +1,6 @@
 # Cross-compiling for Windows with MinGW-w64's GCC, the threads-posix variant (std::thread and
 # std::mutex need it). The including toolchain file sets QUORVEL_MINGW_TRIPLE and
-# QUORVEL_MINGW_PROCESSOR. Used by the windows presets and the mingw-*-check presets (these
-# compile the platform-free libraries only).
+# QUORVEL_MINGW_PROCESSOR. Used by the windows and windows-x86 presets.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR ${QUORVEL_MINGW_PROCESSOR})
 

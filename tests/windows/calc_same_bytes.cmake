@@ -4,8 +4,26 @@
 # corpora (CORPUS_DIR) and texts, doubles and calculations drawn with a fixed seed, plus a few
 # malformed lines so the error reports are compared too.
 # Usage: cmake -DNATIVE_CALC=... -DWINDOWS_CALC=... -DCORPUS_DIR=... -DWORK_DIR=...
-#              -P calc_same_bytes.cmake
+#              [-DNATIVE_BUILD_DIR=... -DSOURCE_DIR=...] -P calc_same_bytes.cmake
+# With NATIVE_BUILD_DIR, the Linux build folder that NATIVE_CALC comes from, that folder must
+# be a build of SOURCE_DIR, and quorvel-calc is brought up to date there first, so the
+# comparison never runs against other or older sources.
 cmake_minimum_required(VERSION 3.25)
+
+if(NATIVE_BUILD_DIR)
+  load_cache(${NATIVE_BUILD_DIR} READ_WITH_PREFIX native_ CMAKE_HOME_DIRECTORY)
+  file(REAL_PATH "${native_CMAKE_HOME_DIRECTORY}" native_sources)
+  file(REAL_PATH "${SOURCE_DIR}" own_sources)
+  if(NOT native_sources STREQUAL own_sources)
+    message(FATAL_ERROR "${NATIVE_BUILD_DIR} is a build of '${native_CMAKE_HOME_DIRECTORY}', "
+                        "not of ${SOURCE_DIR}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${NATIVE_BUILD_DIR} --target quorvel-calc
+                  RESULT_VARIABLE build_status)
+  if(NOT build_status EQUAL 0)
+    message(FATAL_ERROR "Building quorvel-calc in ${NATIVE_BUILD_DIR} failed (${build_status})")
+  endif()
+endif()
 
 set(lines_per_mode 1500)
 set(seed 20261212)
