@@ -147,6 +147,23 @@ ControlClass ClassOf(const LoadedControl& control) {
   return {LabelClassName(), kChild, 0, ROLE_SYSTEM_STATICTEXT};
 }
 
+// The property that holds the kind's font.
+std::int32_t FontProperty(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kEditBox:
+      return kEditBoxFont;
+    case ControlKind::kComboBox:
+      return kComboBoxFont;
+    case ControlKind::kButton:
+      return kButtonFont;
+    case ControlKind::kLabel:
+      return kLabelFont;
+    case ControlKind::kWindow:
+      break;
+  }
+  return -1;
+}
+
 DWORD MadeOnlyStyles(ControlKind kind) {
   switch (kind) {
     case ControlKind::kEditBox:
@@ -279,6 +296,14 @@ void RemakeWhenStyleDiffers(NativeWindow& window, NativeControl& native,
   if (had_focus) SetFocus(made);
   if (window.remembered_focus == old) window.remembered_focus = made;
   DestroyWindow(old);
+}
+
+void RelayControls(NativeWindow& window, const LoadedWindow& stored) {
+  for (const LoadedControl& control : stored.controls) {
+    const std::int32_t font = FontProperty(control.kind());
+    if (font >= 0) ApplyNativeProperty(window, control, font);
+    ApplyNativeProperty(window, control, kLeft);  // the place and size, after the font
+  }
 }
 
 void ApplyStoredProperties(NativeWindow& window, const LoadedControl& control) {

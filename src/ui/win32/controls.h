@@ -41,6 +41,9 @@ void RemakeWhenStyleDiffers(NativeWindow& window, NativeControl& native,
 // open list.
 void PlaceControl(HWND handle, const LoadedControl& control, UINT dpi);
 
+// Makes every control's font and place follow the window's DPI after it changed.
+void RelayControls(NativeWindow& window, const LoadedWindow& stored);
+
 void SetTextGbk(HWND handle, const std::string& text_gbk);
 std::wstring WindowText(HWND handle);
 

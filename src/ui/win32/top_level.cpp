@@ -8,6 +8,7 @@
 #include "ui/services/window_layer.h"
 #include "ui/win32/appearance.h"
 #include "ui/win32/combo_box.h"
+#include "ui/win32/controls.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/icon.h"
 #include "ui/win32/wide_text.h"
@@ -76,6 +77,27 @@ void KeepStoredSize(const NativeWindow& window, MINMAXINFO& limits) {
   limits.ptMaxTrackSize.y = std::max<LONG>(limits.ptMaxTrackSize.y, size.cy);
 }
 
+// Windows asks for the window's size at the DPI of the screen it is moving to: the stored size
+// scaled exactly, rather than the present size scaled, which rounding could make a pixel off.
+bool AnswerDpiScaledSize(const NativeWindow& window, UINT dpi, SIZE& size) {
+  const LoadedWindow* loaded = FindLoadedWindow(window.id);
+  if (loaded == nullptr) return false;
+  size = ScaledSize(loaded->window, dpi);
+  return true;
+}
+
+// On a screen of another DPI, or when the screen's DPI changed: the window takes the outer
+// rectangle Windows suggests (the scaled size, where the window is to be), and the controls,
+// their fonts and the icons follow the new DPI.
+void DpiChanged(NativeWindow& window, UINT dpi, const RECT& suggested) {
+  window.dpi = dpi;
+  SetWindowPos(window.handle, nullptr, suggested.left, suggested.top,
+               suggested.right - suggested.left, suggested.bottom - suggested.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  if (const LoadedWindow* loaded = FindLoadedWindow(window.id)) RelayControls(window, *loaded);
+  SetWindowIcons(window);
+}
+
 LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
     const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lparam);
@@ -129,6 +151,12 @@ LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wparam, LPA
       return 0;
     case WM_GETMINMAXINFO:
       KeepStoredSize(*window, *reinterpret_cast<MINMAXINFO*>(lparam));
+      return 0;
+    case WM_GETDPISCALEDSIZE:
+      return AnswerDpiScaledSize(*window, LOWORD(wparam), *reinterpret_cast<SIZE*>(lparam)) ? TRUE
+                                                                                            : FALSE;
+    case WM_DPICHANGED:
+      DpiChanged(*window, LOWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
       return 0;
     case WM_DESTROY:
       window->handle = nullptr;

@@ -344,6 +344,57 @@ TEST_F(Win32WindowTest, LabelFontsAreMadeFromTheirStoredFonts) {
   EXPECT_EQ(gui.lfWeight, stock.lfWeight);
 }
 
+// Moved to a screen of another DPI (here 48 dpi more than the run's): Windows asks for the
+// window's size there, then suggests its rectangle; the window takes it, and every control's
+// place, every font and the icons follow the new DPI. The stored values stay those of 96 dpi.
+TEST_F(Win32WindowTest, ANewDpiScalesTheWindowAndEveryControlAgain) {
+  const UINT dpi = TestDpi() + 48;
+  const auto at_new_dpi = [dpi](int stored) { return MulDiv(stored, static_cast<int>(dpi), 96); };
+  SIZE asked = {AtTestDpi(380), AtTestDpi(250)};
+  EXPECT_EQ(SendMessageW(window_, WM_GETDPISCALEDSIZE, dpi, reinterpret_cast<LPARAM>(&asked)),
+            TRUE);
+  EXPECT_EQ(asked.cx, at_new_dpi(380));
+  EXPECT_EQ(asked.cy, at_new_dpi(250));
+
+  RECT suggested = {20, 10, 20 + at_new_dpi(380), 10 + at_new_dpi(250)};
+  SendMessageW(window_, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  Pump();
+  RECT outer;
+  GetWindowRect(window_, &outer);
+  EXPECT_EQ(outer.left, suggested.left);
+  EXPECT_EQ(outer.top, suggested.top);
+  EXPECT_EQ(outer.right, suggested.right);
+  EXPECT_EQ(outer.bottom, suggested.bottom);
+  for (const ExpectedControl& expected : kControls) {
+    SCOPED_TRACE(expected.id);
+    RECT place;
+    GetWindowRect(Control(expected.id), &place);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.left, at_new_dpi(expected.place.left));
+    EXPECT_EQ(place.top, at_new_dpi(expected.place.top));
+    EXPECT_EQ(place.right, at_new_dpi(expected.place.right));
+    if (expected.id != kComboBox1Id) {
+      EXPECT_EQ(place.bottom, at_new_dpi(expected.place.bottom));
+    }
+  }
+  LOGFONTW label_font{};
+  auto* font = reinterpret_cast<HFONT>(SendMessageW(Control(kLabel1Id), WM_GETFONT, 0, 0));
+  ASSERT_NE(GetObjectW(font, sizeof(label_font), &label_font), 0);
+  EXPECT_EQ(label_font.lfHeight, -at_new_dpi(35));
+  for (const std::uint32_t id : {kEditBox1Id, kButton1Id, kComboBox1Id}) {
+    EXPECT_EQ(SendMessageW(Control(id), WM_GETFONT, 0, 0),
+              reinterpret_cast<LRESULT>(DefaultGuiFont(dpi)));
+  }
+  EXPECT_EQ(SendMessageW(Control(kComboBox1Id), CB_GETITEMHEIGHT, 0, 0),
+            FontLineHeight(DefaultGuiFont(dpi)) + at_new_dpi(1));
+  // The big icon is made from the 48-pixel image at 144 dpi and more.
+  EXPECT_EQ(IconWidth(reinterpret_cast<HICON>(SendMessageW(window_, WM_GETICON, ICON_BIG, 0))), 48);
+
+  EXPECT_EQ(Services().ReadProperty(kMainWindowId, kMainWindowId, kWidth, kWholeValue), 380);
+  EXPECT_EQ(Services().ReadProperty(kMainWindowId, kLabel1Id, kLeft, kWholeValue), 37);
+  EXPECT_EQ(Services().ReadProperty(kMainWindowId, kLabel1Id, kWidth, kWholeValue), 80);
+}
+
 // Every control's font holds the glyphs of its own text and of the full-width characters the
 // boxes take, whatever the prefix's font set-up: the test runs in a prefix with it and in one
 // without any Chinese font replacement.
