@@ -944,18 +944,24 @@ TEST_F(Win32WindowTest, AComboBoxsTextAndSelectionAreReadLive) {
   EXPECT_EQ(ReadText(kComboBox1Id, kComboBoxContent), "-");
 }
 
-// quorvel.exe (its Unix path in QUORVEL_EXE) holds DEFAULT_ICON as a resource in the sizes
-// of the images the window uses.
-TEST(Win32ProgramResources, DefaultIconInEachSizeOfItsImages) {
+// quorvel.exe's path for Wine, from its Unix path in QUORVEL_EXE; empty without it.
+std::wstring ProgramPath() {
   const char* unix_path = std::getenv("QUORVEL_EXE");
-  if (unix_path == nullptr) GTEST_SKIP() << "QUORVEL_EXE is not set";
+  if (unix_path == nullptr) return {};
   std::wstring path = L"Z:";  // Wine's drive for the Unix root
   for (const char* at = unix_path; *at != '\0'; ++at) {
     path += *at == '/' ? L'\\' : static_cast<wchar_t>(*at);
   }
+  return path;
+}
+
+// quorvel.exe holds DEFAULT_ICON as a resource in the sizes of the images the window uses.
+TEST(Win32ProgramResources, DefaultIconInEachSizeOfItsImages) {
+  const std::wstring path = ProgramPath();
+  if (path.empty()) GTEST_SKIP() << "QUORVEL_EXE is not set";
   HMODULE program = LoadLibraryExW(path.c_str(), nullptr,
                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-  ASSERT_NE(program, nullptr) << "cannot open " << unix_path;
+  ASSERT_NE(program, nullptr) << "cannot open " << std::getenv("QUORVEL_EXE");
   for (const IconImage& image : DefaultIcon()) {
     SCOPED_TRACE(image.width);
     auto* icon = static_cast<HICON>(
@@ -973,6 +979,68 @@ TEST(Win32ProgramResources, DefaultIconInEachSizeOfItsImages) {
     DestroyIcon(icon);
   }
   FreeLibrary(program);
+}
+
+BOOL CALLBACK CountResource(HMODULE /*module*/, LPCWSTR /*type*/, LPWSTR /*name*/, LONG_PTR count) {
+  ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
+BOOL CALLBACK CountLanguage(HMODULE /*module*/, LPCWSTR /*type*/, LPCWSTR /*name*/,
+                            WORD /*language*/, LONG_PTR count) {
+  ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
+// A setting of the program's manifest as Windows reads it when it starts the program (its
+// activation context); empty when the manifest does not have it.
+std::wstring ManifestSetting(HANDLE context, const wchar_t* name_space, const wchar_t* name) {
+  std::array<wchar_t, 128> value{};
+  SIZE_T written = 0;
+  if (QueryActCtxSettingsW(0, context, name_space, name, value.data(), value.size(), &written) ==
+      0) {
+    return {};
+  }
+  return value.data();
+}
+
+// quorvel.exe has one manifest, resource 1: it declares the program aware of each screen's DPI,
+// per monitor (version 2, then 1) with the system-wide form as the fallback for older Windows,
+// and keeps the classic controls (no Common Controls 6).
+TEST(Win32ProgramResources, ManifestDeclaresPerMonitorDpiAwareness) {
+  const std::wstring path = ProgramPath();
+  if (path.empty()) GTEST_SKIP() << "QUORVEL_EXE is not set";
+  HMODULE program = LoadLibraryExW(path.c_str(), nullptr,
+                                   LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(program, nullptr);
+  int manifests = 0;
+  EnumResourceNamesW(program, RT_MANIFEST, CountResource, reinterpret_cast<LONG_PTR>(&manifests));
+  EXPECT_EQ(manifests, 1);
+  int languages = 0;
+  EnumResourceLanguagesW(program, RT_MANIFEST, MAKEINTRESOURCEW(1), CountLanguage,
+                         reinterpret_cast<LONG_PTR>(&languages));
+  EXPECT_EQ(languages, 1);
+  HRSRC found = FindResourceW(program, MAKEINTRESOURCEW(1), RT_MANIFEST);
+  ASSERT_NE(found, nullptr);
+  const std::string manifest(static_cast<const char*>(LockResource(LoadResource(program, found))),
+                             SizeofResource(program, found));
+  EXPECT_EQ(manifest.find("Common-Controls"), std::string::npos) << manifest;
+  FreeLibrary(program);
+
+  ACTCTXW wanted{};
+  wanted.cbSize = sizeof(wanted);
+  wanted.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+  wanted.lpSource = path.c_str();
+  wanted.lpResourceName = MAKEINTRESOURCEW(1);
+  HANDLE context = CreateActCtxW(&wanted);
+  ASSERT_NE(context, INVALID_HANDLE_VALUE) << "the manifest does not parse";
+  EXPECT_EQ(ManifestSetting(context, L"http://schemas.microsoft.com/SMI/2016/WindowsSettings",
+                            L"dpiAwareness"),
+            L"PerMonitorV2, PerMonitor");
+  EXPECT_EQ(ManifestSetting(context, L"http://schemas.microsoft.com/SMI/2005/WindowsSettings",
+                            L"dpiAware"),
+            L"true/pm");
+  ReleaseActCtx(context);
 }
 
 // The other process's error box, found by its title.
