@@ -2,18 +2,20 @@
 
 #include <array>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "text/wide_text.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/gbk_fonts.h"
 
 namespace quorvel {
 namespace {
 
-HFONT MakeFont(const Font& stored) {
+HFONT MakeFont(const Font& stored, UINT dpi) {
   LOGFONTW wanted{};
   // A negative height asks for the character height, internal leading excluded.
-  wanted.lfHeight = -std::abs(stored.height);
+  wanted.lfHeight = -Scaled(std::abs(stored.height), dpi);
   wanted.lfWeight = stored.weight;
   wanted.lfItalic = stored.italic ? TRUE : FALSE;
   wanted.lfUnderline = stored.underline ? TRUE : FALSE;
@@ -29,21 +31,25 @@ HFONT MakeFont(const Font& stored) {
 }  // namespace
 
 // The stock GUI font's size and weight with a face that shows GBK text (the stock font itself
-// has no Chinese glyphs on a Western system). Made once and kept for the whole run.
-HFONT DefaultGuiFont() {
-  static const HFONT font = [] {
-    auto* stock = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    LOGFONTW wanted{};
-    if (GetObjectW(stock, sizeof(wanted), &wanted) == 0) return stock;
-    HFONT made = MakeGbkFont(wanted);
-    return made != nullptr ? made : stock;
-  }();
+// has no Chinese glyphs on a Western system). The stock font is made for the system's DPI; its
+// height is scaled from there. Made once for each DPI and kept for the whole run.
+HFONT DefaultGuiFont(UINT dpi) {
+  static std::map<UINT, HFONT> made_for_dpi;
+  const auto made = made_for_dpi.find(dpi);
+  if (made != made_for_dpi.end()) return made->second;
+  auto* stock = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  LOGFONTW wanted{};
+  if (GetObjectW(stock, sizeof(wanted), &wanted) == 0) return stock;
+  wanted.lfHeight = MulDiv(wanted.lfHeight, static_cast<int>(dpi), static_cast<int>(SystemDpi()));
+  HFONT font = MakeGbkFont(wanted);
+  if (font == nullptr) return stock;
+  made_for_dpi.emplace(dpi, font);
   return font;
 }
 
 HFONT ControlFont(HWND handle) {
   auto* font = reinterpret_cast<HFONT>(SendMessageW(handle, WM_GETFONT, 0, 0));
-  return font != nullptr ? font : DefaultGuiFont();
+  return font != nullptr ? font : DefaultGuiFont(WindowDpi(handle));
 }
 
 int FontLineHeight(HFONT font) {
@@ -56,9 +62,9 @@ int FontLineHeight(HFONT font) {
   return metrics.tmHeight;
 }
 
-void SetControlFont(NativeControl& control, const std::optional<Font>& stored) {
-  HFONT made = stored ? MakeFont(*stored) : nullptr;
-  HFONT shown = made != nullptr ? made : DefaultGuiFont();
+void SetControlFont(NativeControl& control, const std::optional<Font>& stored, UINT dpi) {
+  HFONT made = stored ? MakeFont(*stored, dpi) : nullptr;
+  HFONT shown = made != nullptr ? made : DefaultGuiFont(dpi);
   if (control.look) {
     control.look->font = shown;
     InvalidateRect(control.handle, nullptr, TRUE);

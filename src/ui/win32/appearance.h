@@ -14,19 +14,20 @@
 
 namespace quorvel {
 
-// The platform's GUI font, with a face that shows GBK text; shared, never freed.
-HFONT DefaultGuiFont();
+// The platform's GUI font at `dpi`, with a face that shows GBK text; shared, never freed.
+HFONT DefaultGuiFont(UINT dpi);
 
-// The font the control draws with: the one it was given, else the default GUI font.
+// The font the control draws with: the one it was given, else the default GUI font at its DPI.
 HFONT ControlFont(HWND handle);
 
 // The height of a line of `font`, as a list shows it.
 int FontLineHeight(HFONT font);
 
-// Gives the control the stored font, or the default GUI font when none is stored. A stored
-// font is made with the GBK character set, default output and clip precision, proof quality
-// and default pitch, in a face that shows GBK text (gbk_fonts.h).
-void SetControlFont(NativeControl& control, const std::optional<Font>& stored);
+// Gives the control the stored font, or the default GUI font when none is stored, at `dpi`
+// (the stored height is for 96 dpi). A stored font is made with the GBK character set, default
+// output and clip precision, proof quality and default pitch, in a face that shows GBK text
+// (gbk_fonts.h).
+void SetControlFont(NativeControl& control, const std::optional<Font>& stored, UINT dpi);
 
 // Paints the edit box or combo box in these colours from now on.
 void SetControlColours(NativeControl& control, COLORREF text, COLORREF background);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ui/win32/controls.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/icon.h"
 #include "ui/win32/top_level.h"
 
@@ -10,8 +11,12 @@ namespace quorvel {
 
 Win32Binding::~Win32Binding() { Release(); }
 
+// In stored (96-dpi) pixels, as the window's size is stored: the services centre the stored
+// size on it.
 ScreenGeometry Win32Binding::PrimaryScreen() {
-  return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  const UINT dpi = SystemDpi();
+  return {0, 0, Unscaled(GetSystemMetrics(SM_CXSCREEN), dpi),
+          Unscaled(GetSystemMetrics(SM_CYSCREEN), dpi)};
 }
 
 bool Win32Binding::CreateTopLevel(const LoadedWindow& window, std::int32_t left, std::int32_t top,
@@ -22,14 +27,8 @@ bool Win32Binding::CreateTopLevel(const LoadedWindow& window, std::int32_t left,
   NativeWindow& native = *made;
   windows_[native.id] = std::move(made);
   ApplyStoredProperties(native, window.window);
-  if (const IconImage* image = IconImageNear(icon, GetSystemMetrics(SM_CXICON))) {
-    native.big_icon = MakeIcon(*image);
-  }
-  if (const IconImage* image = IconImageNear(icon, GetSystemMetrics(SM_CXSMICON))) {
-    native.small_icon = MakeIcon(*image);
-  }
-  SendMessageW(native.handle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(native.big_icon));
-  SendMessageW(native.handle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(native.small_icon));
+  native.icon_images.assign(icon.begin(), icon.end());
+  SetWindowIcons(native);
   return true;
 }
 

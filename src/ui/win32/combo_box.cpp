@@ -7,6 +7,7 @@
 #include "text/wide_text.h"
 #include "ui/win32/appearance.h"
 #include "ui/win32/controls.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/edit_box.h"
 
 namespace quorvel {
@@ -53,22 +54,23 @@ std::wstring ShownText(HWND box) {
   return selection == CB_ERR ? std::wstring() : ItemText(box, static_cast<WPARAM>(selection));
 }
 
-void SetListLineHeight(HWND box, const LoadedControl& control) {
-  SendMessageW(box, CB_SETITEMHEIGHT, 0,
-               FontLineHeight(ControlFont(box)) + control.Integer(kComboBoxLineSpacing));
+void SetListLineHeight(HWND box, const LoadedControl& control, UINT dpi) {
+  SendMessageW(
+      box, CB_SETITEMHEIGHT, 0,
+      FontLineHeight(ControlFont(box)) + Scaled(control.Integer(kComboBoxLineSpacing), dpi));
 }
 
 // The lines are drawn by the binding, so Windows does not size them for a new font: the list's
 // lines follow the font with the line spacing, the closed box's field keeps its margin around
 // the font's line.
-void ApplyFont(NativeControl& box, const LoadedControl& control) {
+void ApplyFont(NativeControl& box, const LoadedControl& control, UINT dpi) {
   const auto field =
       static_cast<int>(SendMessageW(box.handle, CB_GETITEMHEIGHT, kSelectionField, 0));
   const int margin = field - FontLineHeight(ControlFont(box.handle));
-  SetControlFont(box, control.FontAt(kComboBoxFont));
+  SetControlFont(box, control.FontAt(kComboBoxFont), dpi);
   SendMessageW(box.handle, CB_SETITEMHEIGHT, kSelectionField,
                FontLineHeight(ControlFont(box.handle)) + margin);
-  SetListLineHeight(box.handle, control);
+  SetListLineHeight(box.handle, control, dpi);
 }
 
 void ApplyColours(NativeControl& box, const LoadedControl& control) {
@@ -116,14 +118,14 @@ void ApplyComboBoxProperty(NativeWindow& window, NativeControl& box, const Loade
       }
       break;
     case kComboBoxLineSpacing:
-      SetListLineHeight(handle, control);
+      SetListLineHeight(handle, control, window.dpi);
       break;
     case kComboBoxTextColour:
     case kComboBoxBackgroundColour:
       ApplyColours(box, control);
       break;
     case kComboBoxFont:
-      ApplyFont(box, control);
+      ApplyFont(box, control, window.dpi);
       break;
     case kComboBoxSelection: {
       const auto count = static_cast<int>(SendMessageW(handle, CB_GETCOUNT, 0, 0));
@@ -154,7 +156,7 @@ std::optional<PropertyValue> ReadComboBoxProperty(HWND box, std::int32_t number)
   }
 }
 
-void DrawComboItem(const DRAWITEMSTRUCT& item, const ControlColours& colours) {
+void DrawComboItem(const DRAWITEMSTRUCT& item, const ControlColours& colours, UINT dpi) {
   const bool own_colours = colours.brush != nullptr;
   HBRUSH background = own_colours ? colours.brush : GetSysColorBrush(COLOR_WINDOW);
   if (item.itemID == static_cast<UINT>(-1) && (item.itemState & ODS_FOCUS) == 0) {
@@ -173,7 +175,7 @@ void DrawComboItem(const DRAWITEMSTRUCT& item, const ControlColours& colours) {
     SetTextColor(item.hDC, colour);
     SetBkMode(item.hDC, TRANSPARENT);
     RECT text_area = item.rcItem;
-    text_area.left += 2;
+    text_area.left += Scaled(2, dpi);
     DrawTextW(item.hDC, text.data(), static_cast<int>(text.size()), &text_area,
               DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_NOPREFIX);
     SelectObject(item.hDC, previous_font);

@@ -28,7 +28,8 @@ void ApplyComboBoxProperty(NativeWindow& window, NativeControl& box, const Loade
 // and the selected part of a typed text), or nothing to use the stored one.
 std::optional<PropertyValue> ReadComboBoxProperty(HWND box, std::int32_t number);
 
-// Draws one line of a combo box's list, or its closed box, in the box's colours.
-void DrawComboItem(const DRAWITEMSTRUCT& item, const ControlColours& colours);
+// Draws one line of a combo box's list, or its closed box, in the box's colours; the text
+// starts 2 pixels (at 96 dpi, scaled to `dpi`) in from the left.
+void DrawComboItem(const DRAWITEMSTRUCT& item, const ControlColours& colours, UINT dpi);
 
 }  // namespace quorvel

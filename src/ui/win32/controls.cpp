@@ -8,26 +8,32 @@
 #include "ui/win32/accessible_names.h"
 #include "ui/win32/appearance.h"
 #include "ui/win32/combo_box.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/edit_box.h"
 #include "ui/win32/label.h"
+#include "ui/win32/top_level.h"
 
 namespace quorvel {
 namespace {
 
-// A drop-down combo box is at least this high with its list open.
+// A drop-down combo box is at least this high with its list open (at 96 dpi).
 constexpr int kLeastOpenComboHeight = 160;
 
-// The stored place and size with the rules of the kind (see PlaceControl).
-RECT PlacedRect(HFONT font, const LoadedControl& control) {
+// The stored place and size scaled to `dpi`, with the rules of the kind (see PlaceControl).
+// Each edge is scaled, so that controls that touch at 96 dpi touch at every DPI.
+RECT PlacedRect(HFONT font, const LoadedControl& control, UINT dpi) {
   const std::int32_t left = control.Integer(kLeft);
   const std::int32_t top = control.Integer(kTop);
-  std::int32_t height = control.Integer(kHeight);
+  const RECT scaled = {Scaled(left, dpi), Scaled(top, dpi),
+                       Scaled(left + control.Integer(kWidth), dpi),
+                       Scaled(top + control.Integer(kHeight), dpi)};
+  std::int32_t height = scaled.bottom - scaled.top;
   if (control.kind() == ControlKind::kEditBox) {
-    height = std::max(height, FontLineHeight(font) + (2 * GetSystemMetrics(SM_CYEDGE)));
+    height = std::max(height, FontLineHeight(font) + (2 * SystemMetricAt(SM_CYEDGE, dpi)));
   } else if (control.kind() == ControlKind::kComboBox) {
-    height = std::max(height, kLeastOpenComboHeight);
+    height = std::max(height, Scaled(kLeastOpenComboHeight, dpi));
   }
-  return {left, top, left + control.Integer(kWidth), top + height};
+  return {scaled.left, scaled.top, scaled.right, scaled.top + height};
 }
 
 // A push button whose caption wraps when it is too long, aligned as stored.
@@ -48,7 +54,8 @@ void ApplyButtonAlignment(HWND button, const LoadedControl& control) {
   InvalidateRect(button, nullptr, TRUE);
 }
 
-void ApplyButton(NativeControl& button, const LoadedControl& control, std::int32_t number) {
+void ApplyButton(NativeControl& button, const LoadedControl& control, std::int32_t number,
+                 UINT dpi) {
   switch (number) {
     case kButtonCaption:
       SetTextGbk(button.handle, control.Text(number));
@@ -58,7 +65,7 @@ void ApplyButton(NativeControl& button, const LoadedControl& control, std::int32
       ApplyButtonAlignment(button.handle, control);
       break;
     case kButtonFont:
-      SetControlFont(button, control.FontAt(number));
+      SetControlFont(button, control.FontAt(number), dpi);
       break;
     default:
       break;
@@ -92,10 +99,10 @@ void ApplyKindProperty(NativeWindow& window, NativeControl& native, const Loaded
       ApplyComboBoxProperty(window, native, control, number);
       break;
     case ControlKind::kButton:
-      ApplyButton(native, control, number);
+      ApplyButton(native, control, number, window.dpi);
       break;
     case ControlKind::kLabel:
-      ApplyLabelProperty(native, control, number);
+      ApplyLabelProperty(native, control, number, window.dpi);
       break;
   }
 }
@@ -140,6 +147,23 @@ ControlClass ClassOf(const LoadedControl& control) {
   return {LabelClassName(), kChild, 0, ROLE_SYSTEM_STATICTEXT};
 }
 
+// The property that holds the kind's font.
+std::int32_t FontProperty(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kEditBox:
+      return kEditBoxFont;
+    case ControlKind::kComboBox:
+      return kComboBoxFont;
+    case ControlKind::kButton:
+      return kButtonFont;
+    case ControlKind::kLabel:
+      return kLabelFont;
+    case ControlKind::kWindow:
+      break;
+  }
+  return -1;
+}
+
 DWORD MadeOnlyStyles(ControlKind kind) {
   switch (kind) {
     case ControlKind::kEditBox:
@@ -157,14 +181,14 @@ HWND MakeHandle(const NativeWindow& window, const LoadedControl& control) {
   const ControlClass made_as = ClassOf(control);
   if (made_as.name == nullptr) return nullptr;
   // Made at its place: a combo box takes the height it is made with as its open height.
-  const RECT place = PlacedRect(DefaultGuiFont(), control);
+  const RECT place = PlacedRect(DefaultGuiFont(window.dpi), control, window.dpi);
   HWND handle =
       CreateWindowExW(made_as.extended_style, made_as.name, L"", made_as.style, place.left,
                       place.top, place.right - place.left, place.bottom - place.top, window.handle,
                       nullptr, GetModuleHandleW(nullptr), nullptr);
   if (handle == nullptr) return nullptr;
   if (control.kind() != ControlKind::kLabel) {
-    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultGuiFont()), FALSE);
+    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultGuiFont(window.dpi)), FALSE);
   }
   AnnotateForScreenReaders(handle, GbkToWide(control.description->accessible_name_gbk),
                            made_as.accessible_role);
@@ -228,8 +252,8 @@ std::wstring WindowText(HWND handle) {
   return text;
 }
 
-void PlaceControl(HWND handle, const LoadedControl& control) {
-  const RECT rect = PlacedRect(ControlFont(handle), control);
+void PlaceControl(HWND handle, const LoadedControl& control, UINT dpi) {
+  const RECT rect = PlacedRect(ControlFont(handle), control, dpi);
   SetWindowPos(handle, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -244,7 +268,7 @@ bool MakeNativeControl(NativeWindow& window, const LoadedControl& control) {
   native.handle = handle;
   if (control.kind() == ControlKind::kLabel) {
     native.look = std::make_unique<LabelLook>();
-    native.look->font = DefaultGuiFont();
+    native.look->font = DefaultGuiFont(window.dpi);
     SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native.look.get()));
   }
   ApplyStoredProperties(window, control);
@@ -266,12 +290,20 @@ void RemakeWhenStyleDiffers(NativeWindow& window, NativeControl& native,
   ApplyStoredProperties(window, control);
   RestoreLiveState(made, control.kind(), state);
   // Made at its place; the stored size and the font decide the height as usual.
-  PlaceControl(made, control);
+  PlaceControl(made, control, window.dpi);
   SetWindowPos(made, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   if ((style & WS_VISIBLE) != 0) ShowWindow(made, SW_SHOWNA);
   if (had_focus) SetFocus(made);
   if (window.remembered_focus == old) window.remembered_focus = made;
   DestroyWindow(old);
+}
+
+void RelayControls(NativeWindow& window, const LoadedWindow& stored) {
+  for (const LoadedControl& control : stored.controls) {
+    const std::int32_t font = FontProperty(control.kind());
+    if (font >= 0) ApplyNativeProperty(window, control, font);
+    ApplyNativeProperty(window, control, kLeft);  // the place and size, after the font
+  }
 }
 
 void ApplyStoredProperties(NativeWindow& window, const LoadedControl& control) {
@@ -298,11 +330,9 @@ void ApplyNativeProperty(NativeWindow& window, const LoadedControl& control, std
     case kWidth:
     case kHeight:
       if (is_window) {
-        SetWindowPos(handle, nullptr, control.Integer(kLeft), control.Integer(kTop),
-                     control.Integer(kWidth), control.Integer(kHeight),
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        PlaceTopLevel(window, control);
       } else {
-        PlaceControl(handle, control);
+        PlaceControl(handle, control, window.dpi);
       }
       break;
     case kVisible:

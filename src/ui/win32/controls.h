@@ -36,9 +36,13 @@ void ApplyStoredProperties(NativeWindow& window, const LoadedControl& control);
 void RemakeWhenStyleDiffers(NativeWindow& window, NativeControl& native,
                             const LoadedControl& control);
 
-// Puts a control at its stored place and size, with the rules of its kind: an edit box is
-// never lower than its font's text plus two edges, a combo box's height covers its open list.
-void PlaceControl(HWND handle, const LoadedControl& control);
+// Puts a control at its stored place and size scaled to `dpi`, with the rules of its kind: an
+// edit box is never lower than its font's text plus two edges, a combo box's height covers its
+// open list.
+void PlaceControl(HWND handle, const LoadedControl& control, UINT dpi);
+
+// Makes every control's font and place follow the window's DPI after it changed.
+void RelayControls(NativeWindow& window, const LoadedWindow& stored);
 
 void SetTextGbk(HWND handle, const std::string& text_gbk);
 std::wstring WindowText(HWND handle);

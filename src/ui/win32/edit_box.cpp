@@ -80,8 +80,8 @@ void ApplyEditBoxProperty(NativeWindow& window, NativeControl& box, const Loaded
                         ToColorref(control.Integer(kEditBoxBackgroundColour)));
       break;
     case kEditBoxFont:
-      SetControlFont(box, control.FontAt(number));
-      PlaceControl(handle, control);  // the least height follows the font
+      SetControlFont(box, control.FontAt(number), window.dpi);
+      PlaceControl(handle, control, window.dpi);  // the least height follows the font
       break;
     case kEditBoxHideSelection:
     case kEditBoxAlignment:

@@ -50,11 +50,33 @@ HICON MakeIcon(const IconImage& image) {
 const IconImage* IconImageNear(std::span<const IconImage> images, int size) {
   const IconImage* nearest = nullptr;
   for (const IconImage& image : images) {
-    if (nearest == nullptr || std::abs(image.width - size) < std::abs(nearest->width - size)) {
+    if (nearest == nullptr || std::abs(image.width - size) <= std::abs(nearest->width - size)) {
       nearest = &image;
     }
   }
   return nearest;
+}
+
+namespace {
+
+HICON IconOfSize(const NativeWindow& window, int size) {
+  const IconImage* image = IconImageNear(window.icon_images, size);
+  return image != nullptr ? MakeIcon(*image) : nullptr;
+}
+
+void ReplaceIcon(HWND handle, WPARAM which, HICON& held, HICON made) {
+  SendMessageW(handle, WM_SETICON, which, reinterpret_cast<LPARAM>(made));
+  if (held != nullptr) DestroyIcon(held);
+  held = made;
+}
+
+}  // namespace
+
+void SetWindowIcons(NativeWindow& window) {
+  ReplaceIcon(window.handle, ICON_BIG, window.big_icon,
+              IconOfSize(window, SystemMetricAt(SM_CXICON, window.dpi)));
+  ReplaceIcon(window.handle, ICON_SMALL, window.small_icon,
+              IconOfSize(window, SystemMetricAt(SM_CXSMICON, window.dpi)));
 }
 
 }  // namespace quorvel

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "ui/services/icon_image.h"
+#include "ui/win32/native_window.h"
 
 namespace quorvel {
 
@@ -13,8 +14,13 @@ namespace quorvel {
 // make it. The caller destroys it with DestroyIcon.
 HICON MakeIcon(const IconImage& image);
 
-// The image of `images` (smallest first) that is closest to `size` pixels square; null when
+// The image of `images` (smallest first) that is closest to `size` pixels square, the larger
+// of two as close (made smaller, it loses less than the smaller one made larger); null when
 // there is none.
 const IconImage* IconImageNear(std::span<const IconImage> images, int size);
+
+// Gives the window its big and small icons from its icon images, each the image nearest to the
+// icon size at the window's DPI; the icons it had before are freed.
+void SetWindowIcons(NativeWindow& window);
 
 }  // namespace quorvel

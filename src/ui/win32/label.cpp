@@ -38,7 +38,8 @@ const wchar_t* LabelClassName() {
   return kName;
 }
 
-void ApplyLabelProperty(NativeControl& label, const LoadedControl& control, std::int32_t number) {
+void ApplyLabelProperty(NativeControl& label, const LoadedControl& control, std::int32_t number,
+                        UINT dpi) {
   LabelLook& look = *label.look;
   switch (number) {
     case kLabelText:
@@ -48,7 +49,7 @@ void ApplyLabelProperty(NativeControl& label, const LoadedControl& control, std:
       SetWindowTextW(label.handle, look.text.c_str());
       break;
     case kLabelFont:
-      SetControlFont(label, control.FontAt(number));
+      SetControlFont(label, control.FontAt(number), dpi);
       break;
     case kLabelTextColour:
       look.text_colour = ToColorref(control.Integer(number));

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "ui/services/icon_image.h"
 #include "ui/services/platform_binding.h"
+#include "ui/win32/dpi.h"
 
 namespace quorvel {
 
@@ -52,10 +54,14 @@ struct NativeControl {
 struct NativeWindow {
   std::uint32_t id = 0;   // the window identifier
   HWND handle = nullptr;  // null once Windows has destroyed it
+  // The DPI everything is scaled for: the window's screen's, since the window was made or
+  // last moved to a screen of another DPI.
+  UINT dpi = kStoredDpi;
   std::vector<NativeControl> controls;
   HWND remembered_focus = nullptr;
   HBRUSH background = nullptr;
-  HCURSOR cursor = nullptr;  // the stored mouse pointer; null: the arrow
+  HCURSOR cursor = nullptr;            // the stored mouse pointer; null: the arrow
+  std::vector<IconImage> icon_images;  // smallest first; the icons are made from them
   HICON big_icon = nullptr;
   HICON small_icon = nullptr;
 

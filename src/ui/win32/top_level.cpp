@@ -9,6 +9,9 @@
 #include "ui/services/window_layer.h"
 #include "ui/win32/appearance.h"
 #include "ui/win32/combo_box.h"
+#include "ui/win32/controls.h"
+#include "ui/win32/dpi.h"
+#include "ui/win32/icon.h"
 #include "ui/win32/window_class.h"
 
 namespace quorvel {
@@ -69,9 +72,30 @@ bool SetStoredPointer(NativeWindow& window, HWND under, WORD hit) {
 void KeepStoredSize(const NativeWindow& window, MINMAXINFO& limits) {
   const LoadedWindow* loaded = FindLoadedWindow(window.id);
   if (loaded == nullptr) return;
-  limits.ptMaxTrackSize.x = std::max<LONG>(limits.ptMaxTrackSize.x, loaded->window.Integer(kWidth));
-  limits.ptMaxTrackSize.y =
-      std::max<LONG>(limits.ptMaxTrackSize.y, loaded->window.Integer(kHeight));
+  const SIZE size = ScaledSize(loaded->window, window.dpi);
+  limits.ptMaxTrackSize.x = std::max<LONG>(limits.ptMaxTrackSize.x, size.cx);
+  limits.ptMaxTrackSize.y = std::max<LONG>(limits.ptMaxTrackSize.y, size.cy);
+}
+
+// Windows asks for the window's size at the DPI of the screen it is moving to: the stored size
+// scaled exactly, rather than the present size scaled, which rounding could make a pixel off.
+bool AnswerDpiScaledSize(const NativeWindow& window, UINT dpi, SIZE& size) {
+  const LoadedWindow* loaded = FindLoadedWindow(window.id);
+  if (loaded == nullptr) return false;
+  size = ScaledSize(loaded->window, dpi);
+  return true;
+}
+
+// On a screen of another DPI, or when the screen's DPI changed: the window takes the outer
+// rectangle Windows suggests (the scaled size, where the window is to be), and the controls,
+// their fonts and the icons follow the new DPI.
+void DpiChanged(NativeWindow& window, UINT dpi, const RECT& suggested) {
+  window.dpi = dpi;
+  SetWindowPos(window.handle, nullptr, suggested.left, suggested.top,
+               suggested.right - suggested.left, suggested.bottom - suggested.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  if (const LoadedWindow* loaded = FindLoadedWindow(window.id)) RelayControls(window, *loaded);
+  SetWindowIcons(window);
 }
 
 LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -96,14 +120,14 @@ LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wparam, LPA
       // The list's lines at first; the stored line spacing sets them afterwards.
       auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lparam);
       if (item->CtlType != ODT_COMBOBOX || item->itemID == static_cast<UINT>(-1)) return FALSE;
-      item->itemHeight = static_cast<UINT>(FontLineHeight(DefaultGuiFont()));
+      item->itemHeight = static_cast<UINT>(FontLineHeight(DefaultGuiFont(window->dpi)));
       return TRUE;
     }
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
       if (item->CtlType != ODT_COMBOBOX) return FALSE;
       const NativeControl* box = window->ControlHolding(item->hwndItem);
-      DrawComboItem(*item, box != nullptr ? box->colours : ControlColours{});
+      DrawComboItem(*item, box != nullptr ? box->colours : ControlColours{}, window->dpi);
       return TRUE;
     }
     case WM_CTLCOLOREDIT:
@@ -127,6 +151,12 @@ LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wparam, LPA
       return 0;
     case WM_GETMINMAXINFO:
       KeepStoredSize(*window, *reinterpret_cast<MINMAXINFO*>(lparam));
+      return 0;
+    case WM_GETDPISCALEDSIZE:
+      return AnswerDpiScaledSize(*window, LOWORD(wparam), *reinterpret_cast<SIZE*>(lparam)) ? TRUE
+                                                                                            : FALSE;
+    case WM_DPICHANGED:
+      DpiChanged(*window, LOWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
       return 0;
     case WM_DESTROY:
       window->handle = nullptr;
@@ -180,6 +210,19 @@ WindowStyle StyleOf(const LoadedControl& window) {
   return {style, extended_style};
 }
 
+// Where the window starts, in pixels at `dpi`: the stored size at `left`, `top` scaled. A
+// window that starts centred is centred again in the screen's own pixels, where the scaled
+// place of the centred stored size could be a pixel off.
+RECT StartRect(const LoadedControl& stored, std::int32_t left, std::int32_t top, UINT dpi) {
+  const SIZE size = ScaledSize(stored, dpi);
+  POINT at = {Scaled(left, dpi), Scaled(top, dpi)};
+  if (stored.Integer(kWindowStartPosition) == 1) {
+    at = {CentredStart(0, GetSystemMetrics(SM_CXSCREEN), size.cx),
+          CentredStart(0, GetSystemMetrics(SM_CYSCREEN), size.cy)};
+  }
+  return {at.x, at.y, at.x + size.cx, at.y + size.cy};
+}
+
 std::vector<HWND> FocusableInTabOrder(NativeWindow& window) {
   std::vector<HWND> focusable;
   const LoadedWindow* loaded = FindLoadedWindow(window.id);
@@ -218,19 +261,35 @@ bool EscCloses(const NativeWindow& window) {
 
 }  // namespace
 
+SIZE ScaledSize(const LoadedControl& stored, UINT dpi) {
+  return {Scaled(stored.Integer(kWidth), dpi), Scaled(stored.Integer(kHeight), dpi)};
+}
+
+void PlaceTopLevel(const NativeWindow& window, const LoadedControl& stored) {
+  const SIZE size = ScaledSize(stored, window.dpi);
+  SetWindowPos(window.handle, nullptr, Scaled(stored.Integer(kLeft), window.dpi),
+               Scaled(stored.Integer(kTop), window.dpi), size.cx, size.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 bool MakeTopLevel(NativeWindow& window, const LoadedControl& stored, std::int32_t left,
                   std::int32_t top) {
   const WindowStyle style = StyleOf(stored);
-  const std::int32_t width = stored.Integer(kWidth);
-  const std::int32_t height = stored.Integer(kHeight);
+  // Made on the primary screen, so at first at the system's DPI; once it is made, its own.
+  window.dpi = SystemDpi();
+  RECT outer = StartRect(stored, left, top, window.dpi);
   HWND handle = CreateWindowExW(
       style.extended_style, TopLevelClassName(), GbkToWide(stored.Text(kWindowTitle)).c_str(),
-      style.style, left, top, width, height, nullptr, nullptr, GetModuleHandleW(nullptr), &window);
+      style.style, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
+      nullptr, nullptr, GetModuleHandleW(nullptr), &window);
   if (handle == nullptr) return false;
-  RECT outer;
-  GetWindowRect(handle, &outer);
-  if (outer.right - outer.left != width || outer.bottom - outer.top != height) {
-    SetWindowPos(handle, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  window.dpi = WindowDpi(handle);
+  outer = StartRect(stored, left, top, window.dpi);
+  RECT made;
+  GetWindowRect(handle, &made);
+  if (EqualRect(&made, &outer) == 0) {
+    SetWindowPos(handle, nullptr, outer.left, outer.top, outer.right - outer.left,
+                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
   }
   // A window that cannot be moved loses Move from its system menu.
   if (stored.Integer(kWindowMovable) == 0) {

@@ -11,10 +11,18 @@
 
 namespace quorvel {
 
-// Makes the window hidden at `left`, `top` with its stored outer size, styled from its
-// properties; the NativeWindow receives the handle. False when Windows cannot make it.
+// Makes the window hidden at `left`, `top` with its stored outer size, both scaled to the
+// window's DPI (a window that starts centred is centred on the primary screen), styled from its
+// properties; the NativeWindow receives the handle and the DPI. False when Windows cannot make
+// it.
 bool MakeTopLevel(NativeWindow& window, const LoadedControl& stored, std::int32_t left,
                   std::int32_t top);
+
+// The window's stored outer size in pixels at `dpi`.
+SIZE ScaledSize(const LoadedControl& stored, UINT dpi);
+
+// Puts the window at its stored place with its stored outer size, scaled to its DPI.
+void PlaceTopLevel(const NativeWindow& window, const LoadedControl& stored);
 
 // Gives the focus to the first control of the tab order that is visible and enabled.
 void FocusFirstControl(NativeWindow& window);

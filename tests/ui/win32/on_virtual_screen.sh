@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine on a virtual screen of its own, of QUORVEL_SCREEN_SIZE
-# (1366x768 when it is not set); the program finds the size there too.
+# (1366x768 when it is not set); the program finds the size there too. With QUORVEL_DPI the
+# prefix's screen has that DPI for the run (screen_dpi.sh), and Wine's own 96 again after it.
 #   on_virtual_screen.sh WINE_RUN PREFIX PROGRAM [ARG...]
 # WINE_RUN is cmake/wine/wine_run.sh, PREFIX the test run's Wine prefix. The screen is an
 # Xvfb of 1366 x 768 without a window manager (so Wine draws the window frames itself). The
@@ -11,12 +12,16 @@ set -euo pipefail
 wine_run=$1
 prefix=$2
 shift 2
+here=$(dirname "${BASH_SOURCE[0]}")
 
 screen=${QUORVEL_SCREEN_SIZE:-1366x768}
 work=$(mktemp -d)
 xvfb_pid=
+dpi_set=
 # shellcheck disable=SC2317  # called by the EXIT trap
 cleanup() {
+  # The tests after this one find Wine's own DPI.
+  if [[ -n "$dpi_set" ]]; then "$here/screen_dpi.sh" "$wine_run" "$prefix" --default || true; fi
   if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
@@ -36,8 +41,12 @@ display_number=$(head -n 1 "$work/display")
 export DISPLAY=":$display_number"
 export QUORVEL_SCREEN_SIZE=$screen
 
+if [[ -n "${QUORVEL_DPI:-}" ]]; then
+  dpi_set=1
+  "$here/screen_dpi.sh" "$wine_run" "$prefix" "$QUORVEL_DPI"
+fi
 # QUORVEL_CHINESE_FONTS=none: the prefix as Wine makes it, without the font replacements.
-"$(dirname "${BASH_SOURCE[0]}")/chinese_fonts.sh" "$wine_run" "$prefix" \
+"$here/chinese_fonts.sh" "$wine_run" "$prefix" \
   ${QUORVEL_CHINESE_FONTS:+"--$QUORVEL_CHINESE_FONTS"}
 
 status=0

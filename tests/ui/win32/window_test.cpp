@@ -25,6 +25,7 @@
 #include "ui/services/window_layer.h"
 #include "ui/services/window_services.h"
 #include "ui/win32/appearance.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/gbk_fonts.h"
 #include "ui/win32/label.h"
 #include "ui/win32/platform.h"
@@ -79,10 +80,25 @@ void PressKey(WPARAM key, bool shift = false) {
   SetKeyboardState(keys.data());
 }
 
+// The screen's DPI the run set up (QUORVEL_DPI, the prefix's LogPixels; 96 without it).
+UINT TestDpi() {
+  const char* dpi = std::getenv("QUORVEL_DPI");
+  return dpi != nullptr ? static_cast<UINT>(std::strtoul(dpi, nullptr, 10)) : 96;
+}
+
+// A stored length (96 dpi) as the window must show it at the run's DPI, rounded to the
+// nearest pixel.
+int AtTestDpi(int stored) { return MulDiv(stored, static_cast<int>(TestDpi()), 96); }
+
+RECT AtTestDpi(const RECT& stored) {
+  return {AtTestDpi(stored.left), AtTestDpi(stored.top), AtTestDpi(stored.right),
+          AtTestDpi(stored.bottom)};
+}
+
 struct ExpectedControl {
   std::uint32_t id;
   const wchar_t* class_name;
-  RECT place;  // relative to the client area; the combo box's height is checked apart
+  RECT place;  // at 96 dpi, relative to the client area; the combo box's height is checked apart
 };
 
 // In stored order: the stacking order from the top.
@@ -121,21 +137,54 @@ class Win32WindowTest : public ::testing::Test {
   HWND window_ = nullptr;
 };
 
+// The width of an icon's picture.
+LONG IconWidth(HICON icon) {
+  ICONINFO info{};
+  if (icon == nullptr || GetIconInfo(icon, &info) == 0) return 0;
+  BITMAP colour{};
+  GetObjectW(info.hbmColor, sizeof(colour), &colour);
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  return colour.bmWidth;
+}
+
+// The 380 x 250 window scaled by the screen's DPI, centred on the screen in its pixels.
 TEST_F(Win32WindowTest, WindowIsCentredFixedAndDialogFramed) {
+  HDC screen_dc = GetDC(nullptr);
+  ASSERT_EQ(GetDeviceCaps(screen_dc, LOGPIXELSX), static_cast<int>(TestDpi()))
+      << "the prefix's DPI did not reach the program";
+  ReleaseDC(nullptr, screen_dc);
   RECT outer;
   ASSERT_NE(GetWindowRect(window_, &outer), 0);
-  EXPECT_EQ(outer.right - outer.left, 380);
-  EXPECT_EQ(outer.bottom - outer.top, 250);
-  EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - 380) / 2);
-  EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - 250) / 2);
-  // On the test's 1366 x 768 screen: 493, 259.
+  const int width = AtTestDpi(380);
+  const int height = AtTestDpi(250);
+  EXPECT_EQ(outer.right - outer.left, width);
+  EXPECT_EQ(outer.bottom - outer.top, height);
+  EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
+  EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
+  // On the test's 1366 x 768 screen: 380 x 250 at 493, 259; 570 x 375 at 398, 196 (144 dpi);
+  // 760 x 500 at 303, 134 (192 dpi).
+  struct Centred {
+    UINT dpi;
+    LONG width, height, left, top;
+  };
   const char* screen = std::getenv("QUORVEL_SCREEN_SIZE");
   if (screen != nullptr && std::string(screen) == "1366x768") {
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1366);
     EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
-    EXPECT_EQ(outer.left, 493);
-    EXPECT_EQ(outer.top, 259);
+    for (const Centred expected :
+         {Centred{96, 380, 250, 493, 259}, Centred{144, 570, 375, 398, 196},
+          Centred{192, 760, 500, 303, 134}}) {
+      if (expected.dpi != TestDpi()) continue;
+      EXPECT_EQ(outer.right - outer.left, expected.width);
+      EXPECT_EQ(outer.bottom - outer.top, expected.height);
+      EXPECT_EQ(outer.left, expected.left);
+      EXPECT_EQ(outer.top, expected.top);
+    }
   }
+  // The stored place and size stay those of 96 dpi.
+  EXPECT_EQ(Services().ReadProperty(kMainWindowId, kMainWindowId, kWidth, kWholeValue), 380);
+  EXPECT_EQ(Services().ReadProperty(kMainWindowId, kMainWindowId, kHeight, kWholeValue), 250);
 
   const auto style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
   EXPECT_EQ(style & WS_CAPTION, static_cast<DWORD>(WS_CAPTION));
@@ -146,8 +195,14 @@ TEST_F(Win32WindowTest, WindowIsCentredFixedAndDialogFramed) {
   EXPECT_NE(extended & WS_EX_APPWINDOW, 0U);
   EXPECT_EQ(extended & WS_EX_TOPMOST, 0U);
   EXPECT_EQ(TextOf(window_), L"Quorvel");
-  EXPECT_NE(SendMessageW(window_, WM_GETICON, ICON_BIG, 0), 0);
-  EXPECT_NE(SendMessageW(window_, WM_GETICON, ICON_SMALL, 0), 0);
+  // The icons' images (16, 32 and 48 pixels) nearest to the icon sizes at the DPI, the larger
+  // of two as near: 32 and 16 at 96 dpi; 48 and 32 (for 24) at 144; 48 (for 64) and 32 at 192.
+  const LONG big_icon = TestDpi() >= 144 ? 48 : 32;
+  const LONG small_icon = TestDpi() >= 144 ? 32 : 16;
+  EXPECT_EQ(IconWidth(reinterpret_cast<HICON>(SendMessageW(window_, WM_GETICON, ICON_BIG, 0))),
+            big_icon);
+  EXPECT_EQ(IconWidth(reinterpret_cast<HICON>(SendMessageW(window_, WM_GETICON, ICON_SMALL, 0))),
+            small_icon);
   // Movable: the system menu keeps Move.
   EXPECT_NE(GetMenuState(GetSystemMenu(window_, FALSE), SC_MOVE, MF_BYCOMMAND),
             static_cast<UINT>(-1));
@@ -166,11 +221,12 @@ TEST_F(Win32WindowTest, SevenControlsOfTheirClassesAtTheirPlacesInStoredStacking
     RECT place;
     GetWindowRect(control, &place);
     MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
-    EXPECT_EQ(place.left, expected.place.left);
-    EXPECT_EQ(place.top, expected.place.top);
-    EXPECT_EQ(place.right, expected.place.right);
+    const RECT scaled = AtTestDpi(expected.place);
+    EXPECT_EQ(place.left, scaled.left);
+    EXPECT_EQ(place.top, scaled.top);
+    EXPECT_EQ(place.right, scaled.right);
     if (expected.id != kComboBox1Id) {
-      EXPECT_EQ(place.bottom, expected.place.bottom);
+      EXPECT_EQ(place.bottom, scaled.bottom);
     }
   }
   for (const std::uint32_t id : {kEditBox1Id, kEditBox2Id, kEditBox3Id}) {
@@ -211,14 +267,40 @@ TEST_F(Win32WindowTest, ComboBoxIsADropDownListOfTheFourOperatorsWithPlusSelecte
   EXPECT_NE(IsWindowVisible(parts.hwndList), 0);
   const int item_height = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
   // Made 160 high, the open list has room for the four items (made as high as stored, 20,
-  // it would show one) and never reaches below 160.
+  // it would show one) and never reaches below 160 (scaled by the DPI).
   EXPECT_GE(list.bottom - list.top, 4 * item_height);
-  EXPECT_LE(list.bottom - closed.top, 160);
+  EXPECT_LE(list.bottom - closed.top, AtTestDpi(160));
   SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
-  // Each line of the list is one pixel higher than the font's line.
+  // Each line of the list is one pixel (scaled) higher than the font's line.
   auto* const font = reinterpret_cast<HFONT>(SendMessageW(combo, WM_GETFONT, 0, 0));
-  EXPECT_EQ(font, DefaultGuiFont());
-  EXPECT_EQ(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0), FontLineHeight(font) + 1);
+  EXPECT_EQ(font, DefaultGuiFont(TestDpi()));
+  EXPECT_EQ(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0), FontLineHeight(font) + AtTestDpi(1));
+}
+
+// The closed box shows the whole operator: each item's text fits in the field left of the
+// arrow, its line in the field's height.
+TEST_F(Win32WindowTest, TheClosedComboBoxShowsTheWholeOperator) {
+  HWND combo = Control(kComboBox1Id);
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof(parts);
+  ASSERT_NE(GetComboBoxInfo(combo, &parts), 0);
+  const RECT field = parts.rcItem;
+  auto* const font = reinterpret_cast<HFONT>(SendMessageW(combo, WM_GETFONT, 0, 0));
+  HDC dc = GetDC(combo);
+  HGDIOBJ previous = SelectObject(dc, font);
+  for (const std::wstring_view item : {L"+", L"-", L"*", L"/"}) {
+    SCOPED_TRACE(::testing::PrintToString(std::wstring(item)));
+    SIZE text{};
+    ASSERT_NE(GetTextExtentPoint32W(dc, item.data(), static_cast<int>(item.size()), &text), 0);
+    // The item is drawn 2 pixels (scaled) in from the field's left edge.
+    EXPECT_LE(AtTestDpi(2) + text.cx, field.right - field.left)
+        << "the field is " << field.left << " to " << field.right << ", the arrow from "
+        << parts.rcButton.left;
+    EXPECT_LE(field.right, parts.rcButton.left);
+  }
+  SelectObject(dc, previous);
+  ReleaseDC(combo, dc);
+  EXPECT_GE(field.bottom - field.top, FontLineHeight(font));
 }
 
 // The labels' fonts as stored: character height (negative), weight, the GBK character set,
@@ -230,7 +312,9 @@ TEST_F(Win32WindowTest, LabelFontsAreMadeFromTheirStoredFonts) {
     LONG height;
     LONG weight;
   };
-  for (const ExpectedFont expected : {ExpectedFont{kLabel1Id, -35, 700}, {kLabel2Id, -16, 400}}) {
+  // Stored as 35 and 16 pixels at 96 dpi: their pixels at the run's DPI.
+  for (const ExpectedFont expected :
+       {ExpectedFont{kLabel1Id, -AtTestDpi(35), 700}, {kLabel2Id, -AtTestDpi(16), 400}}) {
     SCOPED_TRACE(expected.id);
     auto* const font =
         reinterpret_cast<HFONT>(SendMessageW(Control(expected.id), WM_GETFONT, 0, 0));
@@ -250,15 +334,67 @@ TEST_F(Win32WindowTest, LabelFontsAreMadeFromTheirStoredFonts) {
   }
   for (const std::uint32_t id : {kEditBox1Id, kButton1Id}) {
     EXPECT_EQ(SendMessageW(Control(id), WM_GETFONT, 0, 0),
-              reinterpret_cast<LRESULT>(DefaultGuiFont()));
+              reinterpret_cast<LRESULT>(DefaultGuiFont(TestDpi())));
   }
-  // The GUI font keeps the stock font's size and weight.
+  // The GUI font keeps the stock font's size and weight (the stock font is made for the
+  // system's DPI, the window's here).
   LOGFONTW stock{};
   LOGFONTW gui{};
   ASSERT_NE(GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(stock), &stock), 0);
-  ASSERT_NE(GetObjectW(DefaultGuiFont(), sizeof(gui), &gui), 0);
+  ASSERT_NE(GetObjectW(DefaultGuiFont(TestDpi()), sizeof(gui), &gui), 0);
   EXPECT_EQ(gui.lfHeight, stock.lfHeight);
   EXPECT_EQ(gui.lfWeight, stock.lfWeight);
+}
+
+// Moved to a screen of another DPI (here 48 dpi more than the run's): Windows asks for the
+// window's size there, then suggests its rectangle; the window takes it, and every control's
+// place, every font and the icons follow the new DPI. The stored values stay those of 96 dpi.
+TEST_F(Win32WindowTest, ANewDpiScalesTheWindowAndEveryControlAgain) {
+  const UINT dpi = TestDpi() + 48;
+  const auto at_new_dpi = [dpi](int stored) { return MulDiv(stored, static_cast<int>(dpi), 96); };
+  SIZE asked = {AtTestDpi(380), AtTestDpi(250)};
+  EXPECT_EQ(SendMessageW(window_, WM_GETDPISCALEDSIZE, dpi, reinterpret_cast<LPARAM>(&asked)),
+            TRUE);
+  EXPECT_EQ(asked.cx, at_new_dpi(380));
+  EXPECT_EQ(asked.cy, at_new_dpi(250));
+
+  RECT suggested = {20, 10, 20 + at_new_dpi(380), 10 + at_new_dpi(250)};
+  SendMessageW(window_, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  Pump();
+  RECT outer;
+  GetWindowRect(window_, &outer);
+  EXPECT_EQ(outer.left, suggested.left);
+  EXPECT_EQ(outer.top, suggested.top);
+  EXPECT_EQ(outer.right, suggested.right);
+  EXPECT_EQ(outer.bottom, suggested.bottom);
+  for (const ExpectedControl& expected : kControls) {
+    SCOPED_TRACE(expected.id);
+    RECT place;
+    GetWindowRect(Control(expected.id), &place);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.left, at_new_dpi(expected.place.left));
+    EXPECT_EQ(place.top, at_new_dpi(expected.place.top));
+    EXPECT_EQ(place.right, at_new_dpi(expected.place.right));
+    if (expected.id != kComboBox1Id) {
+      EXPECT_EQ(place.bottom, at_new_dpi(expected.place.bottom));
+    }
+  }
+  LOGFONTW label_font{};
+  auto* font = reinterpret_cast<HFONT>(SendMessageW(Control(kLabel1Id), WM_GETFONT, 0, 0));
+  ASSERT_NE(GetObjectW(font, sizeof(label_font), &label_font), 0);
+  EXPECT_EQ(label_font.lfHeight, -at_new_dpi(35));
+  for (const std::uint32_t id : {kEditBox1Id, kButton1Id, kComboBox1Id}) {
+    EXPECT_EQ(SendMessageW(Control(id), WM_GETFONT, 0, 0),
+              reinterpret_cast<LRESULT>(DefaultGuiFont(dpi)));
+  }
+  EXPECT_EQ(SendMessageW(Control(kComboBox1Id), CB_GETITEMHEIGHT, 0, 0),
+            FontLineHeight(DefaultGuiFont(dpi)) + at_new_dpi(1));
+  // The big icon is made from the 48-pixel image at 144 dpi and more.
+  EXPECT_EQ(IconWidth(reinterpret_cast<HICON>(SendMessageW(window_, WM_GETICON, ICON_BIG, 0))), 48);
+
+  EXPECT_EQ(Services().ReadProperty(kMainWindowId, kMainWindowId, kWidth, kWholeValue), 380);
+  EXPECT_EQ(Services().ReadProperty(kMainWindowId, kLabel1Id, kLeft, kWholeValue), 37);
+  EXPECT_EQ(Services().ReadProperty(kMainWindowId, kLabel1Id, kWidth, kWholeValue), 80);
 }
 
 // Every control's font holds the glyphs of its own text and of the full-width characters the
@@ -693,7 +829,8 @@ TEST_F(Win32WindowTest, AControlMadeAnewKeepsItsStateAndPlace) {
   EXPECT_EQ(GetFocus(), box);
   EXPECT_NE(IsWindowVisible(box), 0);
   EXPECT_NE(GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
-  EXPECT_EQ(SendMessageW(box, WM_GETFONT, 0, 0), reinterpret_cast<LRESULT>(DefaultGuiFont()));
+  EXPECT_EQ(SendMessageW(box, WM_GETFONT, 0, 0),
+            reinterpret_cast<LRESULT>(DefaultGuiFont(TestDpi())));
   RECT place;
   GetWindowRect(box, &place);
   MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
@@ -809,18 +946,24 @@ TEST_F(Win32WindowTest, AComboBoxsTextAndSelectionAreReadLive) {
   EXPECT_EQ(ReadText(kComboBox1Id, kComboBoxContent), "-");
 }
 
-// quorvel.exe (its Unix path in QUORVEL_EXE) holds DEFAULT_ICON as a resource in the sizes
-// of the images the window uses.
-TEST(Win32ProgramResources, DefaultIconInEachSizeOfItsImages) {
+// quorvel.exe's path for Wine, from its Unix path in QUORVEL_EXE; empty without it.
+std::wstring ProgramPath() {
   const char* unix_path = std::getenv("QUORVEL_EXE");
-  if (unix_path == nullptr) GTEST_SKIP() << "QUORVEL_EXE is not set";
+  if (unix_path == nullptr) return {};
   std::wstring path = L"Z:";  // Wine's drive for the Unix root
   for (const char* at = unix_path; *at != '\0'; ++at) {
     path += *at == '/' ? L'\\' : static_cast<wchar_t>(*at);
   }
+  return path;
+}
+
+// quorvel.exe holds DEFAULT_ICON as a resource in the sizes of the images the window uses.
+TEST(Win32ProgramResources, DefaultIconInEachSizeOfItsImages) {
+  const std::wstring path = ProgramPath();
+  if (path.empty()) GTEST_SKIP() << "QUORVEL_EXE is not set";
   HMODULE program = LoadLibraryExW(path.c_str(), nullptr,
                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-  ASSERT_NE(program, nullptr) << "cannot open " << unix_path;
+  ASSERT_NE(program, nullptr) << "cannot open " << std::getenv("QUORVEL_EXE");
   for (const IconImage& image : DefaultIcon()) {
     SCOPED_TRACE(image.width);
     auto* icon = static_cast<HICON>(
@@ -838,6 +981,68 @@ TEST(Win32ProgramResources, DefaultIconInEachSizeOfItsImages) {
     DestroyIcon(icon);
   }
   FreeLibrary(program);
+}
+
+BOOL CALLBACK CountResource(HMODULE /*module*/, LPCWSTR /*type*/, LPWSTR /*name*/, LONG_PTR count) {
+  ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
+BOOL CALLBACK CountLanguage(HMODULE /*module*/, LPCWSTR /*type*/, LPCWSTR /*name*/,
+                            WORD /*language*/, LONG_PTR count) {
+  ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
+// A setting of the program's manifest as Windows reads it when it starts the program (its
+// activation context); empty when the manifest does not have it.
+std::wstring ManifestSetting(HANDLE context, const wchar_t* name_space, const wchar_t* name) {
+  std::array<wchar_t, 128> value{};
+  SIZE_T written = 0;
+  if (QueryActCtxSettingsW(0, context, name_space, name, value.data(), value.size(), &written) ==
+      0) {
+    return {};
+  }
+  return value.data();
+}
+
+// quorvel.exe has one manifest, resource 1: it declares the program aware of each screen's DPI,
+// per monitor (version 2, then 1) with the system-wide form as the fallback for older Windows,
+// and keeps the classic controls (no Common Controls 6).
+TEST(Win32ProgramResources, ManifestDeclaresPerMonitorDpiAwareness) {
+  const std::wstring path = ProgramPath();
+  if (path.empty()) GTEST_SKIP() << "QUORVEL_EXE is not set";
+  HMODULE program = LoadLibraryExW(path.c_str(), nullptr,
+                                   LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(program, nullptr);
+  int manifests = 0;
+  EnumResourceNamesW(program, RT_MANIFEST, CountResource, reinterpret_cast<LONG_PTR>(&manifests));
+  EXPECT_EQ(manifests, 1);
+  int languages = 0;
+  EnumResourceLanguagesW(program, RT_MANIFEST, MAKEINTRESOURCEW(1), CountLanguage,
+                         reinterpret_cast<LONG_PTR>(&languages));
+  EXPECT_EQ(languages, 1);
+  HRSRC found = FindResourceW(program, MAKEINTRESOURCEW(1), RT_MANIFEST);
+  ASSERT_NE(found, nullptr);
+  const std::string manifest(static_cast<const char*>(LockResource(LoadResource(program, found))),
+                             SizeofResource(program, found));
+  EXPECT_EQ(manifest.find("Common-Controls"), std::string::npos) << manifest;
+  FreeLibrary(program);
+
+  ACTCTXW wanted{};
+  wanted.cbSize = sizeof(wanted);
+  wanted.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+  wanted.lpSource = path.c_str();
+  wanted.lpResourceName = MAKEINTRESOURCEW(1);
+  HANDLE context = CreateActCtxW(&wanted);
+  ASSERT_NE(context, INVALID_HANDLE_VALUE) << "the manifest does not parse";
+  EXPECT_EQ(ManifestSetting(context, L"http://schemas.microsoft.com/SMI/2016/WindowsSettings",
+                            L"dpiAwareness"),
+            L"PerMonitorV2, PerMonitor");
+  EXPECT_EQ(ManifestSetting(context, L"http://schemas.microsoft.com/SMI/2005/WindowsSettings",
+                            L"dpiAware"),
+            L"true/pm");
+  ReleaseActCtx(context);
 }
 
 // The other process's error box, found by its title.
