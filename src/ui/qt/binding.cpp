@@ -5,8 +5,8 @@
 #include <QScreen>
 
 #include "ui/qt/control_kinds.h"
-#include "ui/services/exception_guard.h"
 #include "ui/qt/icon_images.h"
+#include "ui/services/exception_guard.h"
 #include "ui/services/window_layer.h"
 
 namespace quorvel {

@@ -5,9 +5,9 @@
 #include <QPainter>
 
 #include "ui/qt/appearance.h"
-#include "ui/services/exception_guard.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/text.h"
+#include "ui/services/exception_guard.h"
 #include "ui/services/property_numbers.h"
 
 namespace quorvel {

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/services/exception_guard.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/text.h"
+#include "ui/services/exception_guard.h"
 #include "ui/services/property_numbers.h"
 
 namespace quorvel {
