@@ -116,10 +116,11 @@ void Win32Binding::Quit(int code) {
 }
 
 void Win32Binding::Release() {
+  // Each window, and with it its controls, goes before the NativeWindow that holds their fonts,
+  // brushes and icons.
   auto windows = std::exchange(windows_, {});
   for (auto& [id, window] : windows) {
     if (window->handle != nullptr) DestroyWindow(window->handle);
-    window->FreeResources();
   }
 }
 

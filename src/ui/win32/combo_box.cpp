@@ -10,6 +10,7 @@
 #include "ui/win32/appearance.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/edit_box.h"
+#include "ui/win32/gdi_handles.h"
 #include "ui/win32/remake_control.h"
 #include "ui/win32/window_text.h"
 
@@ -211,7 +212,7 @@ const ControlKindBinding kComboBoxKind = {
 
 void DrawComboItem(const DRAWITEMSTRUCT& item, const ControlColours& colours, UINT dpi) {
   const bool own_colours = colours.brush != nullptr;
-  HBRUSH background = own_colours ? colours.brush : GetSysColorBrush(COLOR_WINDOW);
+  HBRUSH background = own_colours ? colours.brush.get() : GetSysColorBrush(COLOR_WINDOW);
   if (item.itemID == static_cast<UINT>(-1) && (item.itemState & ODS_FOCUS) == 0) {
     FillRect(item.hDC, &item.rcItem, background);
     return;
@@ -224,14 +225,13 @@ void DrawComboItem(const DRAWITEMSTRUCT& item, const ControlColours& colours, UI
     COLORREF colour = own_colours ? colours.text : GetSysColor(COLOR_WINDOWTEXT);
     if (selected) colour = GetSysColor(COLOR_HIGHLIGHTTEXT);
     if (disabled) colour = GetSysColor(COLOR_GRAYTEXT);
-    HGDIOBJ previous_font = SelectObject(item.hDC, ControlFont(item.hwndItem));
+    const SelectedObject font(item.hDC, ControlFont(item.hwndItem));
     SetTextColor(item.hDC, colour);
     SetBkMode(item.hDC, TRANSPARENT);
     RECT text_area = item.rcItem;
     text_area.left += Scaled(2, dpi);
     DrawTextW(item.hDC, text.data(), static_cast<int>(text.size()), &text_area,
               DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_NOPREFIX);
-    SelectObject(item.hDC, previous_font);
   }
   if ((item.itemState & ODS_FOCUS) != 0) DrawFocusRect(item.hDC, &item.rcItem);
 }

@@ -7,6 +7,7 @@
 
 #include "text/wide_text.h"
 #include "ui/win32/appearance.h"
+#include "ui/win32/gdi_handles.h"
 #include "ui/win32/native_window.h"
 #include "ui/win32/window_class.h"
 
@@ -106,10 +107,9 @@ void PaintLabel(HWND label, HDC dc) {
   RECT area;
   GetClientRect(label, &area);
   if (look == nullptr) return;
-  HBRUSH background = CreateSolidBrush(look->background);
-  FillRect(dc, &area, background);
-  DeleteObject(background);
-  HGDIOBJ previous_font = SelectObject(dc, look->font);
+  const OwnedBrush background(CreateSolidBrush(look->background));
+  FillRect(dc, &area, background.get());
+  const SelectedObject font(dc, look->font);
   SetTextColor(dc, look->text_colour);
   SetBkMode(dc, TRANSPARENT);
   std::wstring text = look->text;
@@ -132,7 +132,6 @@ void PaintLabel(HWND label, HDC dc) {
                                                              {DT_TOP, DT_VCENTER, DT_BOTTOM}));
   }
   DrawTextW(dc, text.data(), static_cast<int>(text.size()), &text_area, format);
-  SelectObject(dc, previous_font);
 }
 
 }  // namespace quorvel

@@ -1,6 +1,9 @@
 #include "ui/win32/remake_control.h"
 
+#include <utility>
+
 #include "ui/win32/control_kinds.h"
+#include "ui/win32/gdi_handles.h"
 
 namespace quorvel {
 
@@ -16,6 +19,9 @@ void RemakeWhenStyleDiffers(NativeWindow& window, NativeControl& native,
   HWND focus = GetFocus();
   const bool had_focus = focus == old || IsChild(old, focus) != 0;
   const LiveState state = kind.read_live_state(old);
+  // The old window draws with its font until it is destroyed, at the end; the new one is given
+  // its own.
+  const OwnedFont old_font = std::move(native.font);
   native.handle = made;
   kind.prepare(native, window.dpi);
   ApplyStoredProperties(window, control);

@@ -23,7 +23,7 @@ void PaintBackground(const NativeWindow& window, HDC dc) {
   RECT area;
   GetClientRect(window.handle, &area);
   FillRect(dc, &area,
-           window.background != nullptr ? window.background : GetSysColorBrush(COLOR_BTNFACE));
+           window.background ? window.background.get() : GetSysColorBrush(COLOR_BTNFACE));
 }
 
 // A button's click, by the mouse or by the keyboard press of the focused button.
@@ -125,7 +125,8 @@ LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wparam, LPA
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
       if (item->CtlType != ODT_COMBOBOX) return FALSE;
       const NativeControl* box = window->ControlHolding(item->hwndItem);
-      DrawComboItem(*item, box != nullptr ? box->colours : ControlColours{}, window->dpi);
+      const ControlColours platform_colours;
+      DrawComboItem(*item, box != nullptr ? box->colours : platform_colours, window->dpi);
       return TRUE;
     }
     case WM_CTLCOLOREDIT:

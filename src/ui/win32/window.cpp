@@ -60,8 +60,7 @@ void Apply(NativeWindow& window, NativeControl* /*native*/, const LoadedControl&
       SetTextGbk(window.handle, control.Text(number));
       break;
     case kWindowBackgroundColour:
-      if (window.background != nullptr) DeleteObject(window.background);
-      window.background = CreateSolidBrush(ToColorref(control.Integer(number)));
+      window.background.reset(CreateSolidBrush(ToColorref(control.Integer(number))));
       InvalidateRect(window.handle, nullptr, TRUE);
       break;
     default:
