@@ -4,15 +4,17 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "text/wide_text.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/gbk_fonts.h"
+#include "ui/win32/gdi_handles.h"
 
 namespace quorvel {
 namespace {
 
-HFONT MakeFont(const Font& stored, UINT dpi) {
+OwnedFont MakeFont(const Font& stored, UINT dpi) {
   LOGFONTW wanted{};
   // A negative height asks for the character height, internal leading excluded.
   wanted.lfHeight = -Scaled(std::abs(stored.height), dpi);
@@ -41,10 +43,10 @@ HFONT DefaultGuiFont(UINT dpi) {
   LOGFONTW wanted{};
   if (GetObjectW(stock, sizeof(wanted), &wanted) == 0) return stock;
   wanted.lfHeight = MulDiv(wanted.lfHeight, static_cast<int>(dpi), static_cast<int>(SystemDpi()));
-  HFONT font = MakeGbkFont(wanted);
-  if (font == nullptr) return stock;
-  made_for_dpi.emplace(dpi, font);
-  return font;
+  OwnedFont font = MakeGbkFont(wanted);
+  if (!font) return stock;
+  made_for_dpi.emplace(dpi, font.get());
+  return font.release();
 }
 
 HFONT ControlFont(HWND handle) {
@@ -53,42 +55,38 @@ HFONT ControlFont(HWND handle) {
 }
 
 int FontLineHeight(HFONT font) {
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ previous = SelectObject(dc, font);
+  const WindowDc screen(nullptr);
+  const SelectedObject selected(screen.get(), font);
   TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  SelectObject(dc, previous);
-  ReleaseDC(nullptr, dc);
+  GetTextMetricsW(screen.get(), &metrics);
   return metrics.tmHeight;
 }
 
 void SetControlFont(NativeControl& control, const std::optional<Font>& stored, UINT dpi) {
-  HFONT made = stored ? MakeFont(*stored, dpi) : nullptr;
-  HFONT shown = made != nullptr ? made : DefaultGuiFont(dpi);
+  OwnedFont made = stored ? MakeFont(*stored, dpi) : nullptr;
+  HFONT shown = made ? made.get() : DefaultGuiFont(dpi);
   if (control.look) {
     control.look->font = shown;
     InvalidateRect(control.handle, nullptr, TRUE);
   } else {
     SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(shown), TRUE);
   }
-  if (control.font != nullptr) DeleteObject(control.font);
-  control.font = made;
+  control.font = std::move(made);  // the font it replaces is no longer in use
 }
 
 void SetControlColours(NativeControl& control, COLORREF text, COLORREF background) {
-  HBRUSH brush = CreateSolidBrush(background);
-  if (brush == nullptr) return;
-  if (control.colours.brush != nullptr) DeleteObject(control.colours.brush);
-  control.colours = {.text = text, .background = background, .brush = brush};
+  OwnedBrush brush(CreateSolidBrush(background));
+  if (!brush) return;
+  control.colours = {.text = text, .background = background, .brush = std::move(brush)};
   InvalidateRect(control.handle, nullptr, TRUE);
 }
 
 HBRUSH AnswerColourMessage(const NativeControl& control, HDC dc) {
   // A disabled control keeps the platform's look for that state.
-  if (control.colours.brush == nullptr || IsWindowEnabled(control.handle) == 0) return nullptr;
+  if (!control.colours.brush || IsWindowEnabled(control.handle) == 0) return nullptr;
   SetTextColor(dc, control.colours.text);
   SetBkColor(dc, control.colours.background);
-  return control.colours.brush;
+  return control.colours.brush.get();
 }
 
 DWORD HorizontalFlag(std::int32_t stored, const std::array<DWORD, 3>& flags) {

@@ -2,10 +2,11 @@
 
 #include <utility>
 
-#include "ui/win32/controls.h"
+#include "ui/win32/control_kinds.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/icon.h"
 #include "ui/win32/top_level.h"
+#include "ui/win32/window.h"
 
 namespace quorvel {
 
@@ -72,13 +73,12 @@ std::optional<PropertyValue> Win32Binding::ReadLive(const LoadedWindow& window,
                                                     std::int32_t number) {
   NativeWindow* native = Find(window.window.id());
   if (native == nullptr) return std::nullopt;
-  return ReadNativeProperty(*native, control, number);
+  return ReadLiveProperty(*native, control, number);
 }
 
 void Win32Binding::Apply(const LoadedWindow& window, const LoadedControl& control,
                          std::int32_t number) {
-  if (NativeWindow* native = Find(window.window.id()))
-    ApplyNativeProperty(*native, control, number);
+  if (NativeWindow* native = Find(window.window.id())) ApplyProperty(*native, control, number);
 }
 
 bool Win32Binding::PreTranslate(const MSG& message) {
@@ -116,10 +116,11 @@ void Win32Binding::Quit(int code) {
 }
 
 void Win32Binding::Release() {
+  // Each window, and with it its controls, goes before the NativeWindow that holds their fonts,
+  // brushes and icons.
   auto windows = std::exchange(windows_, {});
   for (auto& [id, window] : windows) {
     if (window->handle != nullptr) DestroyWindow(window->handle);
-    window->FreeResources();
   }
 }
 

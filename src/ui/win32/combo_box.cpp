@@ -1,19 +1,27 @@
 #include "ui/win32/combo_box.h"
 
+#include <oleacc.h>
+
 #include <algorithm>
 #include <cwchar>
 #include <string>
 
 #include "text/wide_text.h"
 #include "ui/win32/appearance.h"
-#include "ui/win32/controls.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/edit_box.h"
+#include "ui/win32/gdi_handles.h"
+#include "ui/win32/remake_control.h"
+#include "ui/win32/window_text.h"
 
 namespace quorvel {
 namespace {
 
-constexpr std::int32_t kDropDownList = 2;
+// The type bits, which Windows takes only when a box is made: a change of type makes the box
+// anew.
+constexpr DWORD kMadeOnlyStyles = CBS_SIMPLE | CBS_DROPDOWN | CBS_DROPDOWNLIST;
+// A drop-down combo box is at least this high with its list open (at 96 dpi).
+constexpr int kLeastOpenHeight = 160;
 // CB_SETITEMHEIGHT's index for the closed box's field rather than the list's lines.
 constexpr WPARAM kSelectionField = static_cast<WPARAM>(-1);
 
@@ -23,7 +31,7 @@ int ClampSelection(std::int32_t index, int item_count) {
 }
 
 bool Editable(HWND box) {
-  return (static_cast<DWORD>(GetWindowLongPtrW(box, GWL_STYLE)) & kComboBoxMadeOnlyStyles) !=
+  return (static_cast<DWORD>(GetWindowLongPtrW(box, GWL_STYLE)) & kMadeOnlyStyles) !=
          static_cast<DWORD>(CBS_DROPDOWNLIST);
 }
 
@@ -93,16 +101,27 @@ void ApplyItems(HWND box, const LoadedControl& control) {
   SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(ClampSelection(selection, count)), 0);
 }
 
-}  // namespace
-
-DWORD ComboBoxStyle(const LoadedControl& control) {
+// Type 2 a drop-down list, every other type a drop-down box with an edit field that scrolls
+// sideways as text is typed.
+DWORD TypeStyle(const LoadedControl& control) {
   // Without CBS_AUTOHSCROLL the edit field takes no more text than its width shows.
   return control.Integer(kComboBoxType) == kComboDropDownList ? CBS_DROPDOWNLIST
                                                               : CBS_DROPDOWN | CBS_AUTOHSCROLL;
 }
 
-void ApplyComboBoxProperty(NativeWindow& window, NativeControl& box, const LoadedControl& control,
-                           std::int32_t number) {
+ControlClass MadeAs(const LoadedControl& control) {
+  // Drawn by the binding: only then does every platform keep the list's line height.
+  return {L"COMBOBOX",
+          TabStop(control) | WS_VSCROLL | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | TypeStyle(control),
+          0, ROLE_SYSTEM_COMBOBOX};
+}
+
+// The stored height covers the open list.
+int LeastHeight(HFONT /*font*/, UINT dpi) { return Scaled(kLeastOpenHeight, dpi); }
+
+void Apply(NativeWindow& window, NativeControl* native, const LoadedControl& control,
+           std::int32_t number) {
+  NativeControl& box = *native;
   HWND handle = box.handle;
   switch (number) {
     case kComboBoxType:
@@ -141,7 +160,7 @@ void ApplyComboBoxProperty(NativeWindow& window, NativeControl& box, const Loade
   }
 }
 
-std::optional<PropertyValue> ReadComboBoxProperty(HWND box, std::int32_t number) {
+std::optional<PropertyValue> ReadLive(HWND box, std::int32_t number) {
   switch (number) {
     case kComboBoxSelection:
       return static_cast<std::int32_t>(SendMessageW(box, CB_GETCURSEL, 0, 0));
@@ -156,9 +175,44 @@ std::optional<PropertyValue> ReadComboBoxProperty(HWND box, std::int32_t number)
   }
 }
 
+LiveState ReadLiveState(HWND box) {
+  LiveState state;
+  state.text = WindowText(box);
+  state.item = SendMessageW(box, CB_GETCURSEL, 0, 0);
+  state.editable = Editable(box);
+  SendMessageW(box, CB_GETEDITSEL, reinterpret_cast<WPARAM>(&state.selection_start),
+               reinterpret_cast<LPARAM>(&state.selection_end));
+  return state;
+}
+
+// The selected item, and the typed text while both boxes have an edit field.
+void RestoreLiveState(HWND box, const LiveState& state) {
+  SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(state.item), 0);
+  if (state.editable && Editable(box)) {
+    SetWindowTextW(box, state.text.c_str());
+    SendMessageW(box, CB_SETEDITSEL, 0,
+                 MAKELPARAM(static_cast<WORD>(state.selection_start),
+                            static_cast<WORD>(state.selection_end)));
+  }
+}
+
+}  // namespace
+
+const ControlKindBinding kComboBoxKind = {
+    .made_as = MadeAs,
+    .prepare = UseDefaultGuiFont,
+    .made_only_styles = kMadeOnlyStyles,
+    .font_property = kComboBoxFont,
+    .least_height = LeastHeight,
+    .apply = Apply,
+    .read_live = ReadLive,
+    .read_live_state = ReadLiveState,
+    .restore_live_state = RestoreLiveState,
+};
+
 void DrawComboItem(const DRAWITEMSTRUCT& item, const ControlColours& colours, UINT dpi) {
   const bool own_colours = colours.brush != nullptr;
-  HBRUSH background = own_colours ? colours.brush : GetSysColorBrush(COLOR_WINDOW);
+  HBRUSH background = own_colours ? colours.brush.get() : GetSysColorBrush(COLOR_WINDOW);
   if (item.itemID == static_cast<UINT>(-1) && (item.itemState & ODS_FOCUS) == 0) {
     FillRect(item.hDC, &item.rcItem, background);
     return;
@@ -171,14 +225,13 @@ void DrawComboItem(const DRAWITEMSTRUCT& item, const ControlColours& colours, UI
     COLORREF colour = own_colours ? colours.text : GetSysColor(COLOR_WINDOWTEXT);
     if (selected) colour = GetSysColor(COLOR_HIGHLIGHTTEXT);
     if (disabled) colour = GetSysColor(COLOR_GRAYTEXT);
-    HGDIOBJ previous_font = SelectObject(item.hDC, ControlFont(item.hwndItem));
+    const SelectedObject font(item.hDC, ControlFont(item.hwndItem));
     SetTextColor(item.hDC, colour);
     SetBkMode(item.hDC, TRANSPARENT);
     RECT text_area = item.rcItem;
     text_area.left += Scaled(2, dpi);
     DrawTextW(item.hDC, text.data(), static_cast<int>(text.size()), &text_area,
               DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_NOPREFIX);
-    SelectObject(item.hDC, previous_font);
   }
   if ((item.itemState & ODS_FOCUS) != 0) DrawFocusRect(item.hDC, &item.rcItem);
 }

@@ -1,5 +1,7 @@
 #include "ui/win32/dpi.h"
 
+#include "ui/win32/gdi_handles.h"
+
 namespace quorvel {
 namespace {
 
@@ -18,9 +20,8 @@ Function User32Function(const char* name) {
 }
 
 UINT ScreenDeviceDpi() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
-  if (screen != nullptr) ReleaseDC(nullptr, screen);
+  const WindowDc screen(nullptr);
+  const int dpi = screen.get() != nullptr ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 0;
   return dpi > 0 ? static_cast<UINT>(dpi) : kStoredDpi;
 }
 

@@ -1,15 +1,40 @@
 #include "ui/win32/edit_box.h"
 
+#include <oleacc.h>
+
 #include <algorithm>
 #include <string>
 
 #include "text/gbk_offsets.h"
 #include "text/wide_text.h"
 #include "ui/win32/appearance.h"
-#include "ui/win32/controls.h"
+#include "ui/win32/dpi.h"
+#include "ui/win32/remake_control.h"
+#include "ui/win32/window_text.h"
 
 namespace quorvel {
 namespace {
+
+// The style bits that Windows takes only when a box is made: alignment and whether the
+// selection is kept in sight without the focus. A change to them makes the box anew.
+constexpr DWORD kMadeOnlyStyles = ES_CENTER | ES_RIGHT | ES_NOHIDESEL;
+
+// One line that scrolls sideways, aligned as stored.
+DWORD EditStyle(const LoadedControl& control) {
+  DWORD style = ES_AUTOHSCROLL |
+                HorizontalFlag(control.Integer(kEditBoxAlignment), {ES_LEFT, ES_CENTER, ES_RIGHT});
+  if (control.Integer(kEditBoxHideSelection) == 0) style |= ES_NOHIDESEL;
+  return style;
+}
+
+ControlClass MadeAs(const LoadedControl& control) {
+  return {L"EDIT", TabStop(control) | EditStyle(control), WS_EX_CLIENTEDGE, ROLE_SYSTEM_TEXT};
+}
+
+// A box is never lower than its font's text plus two edges.
+int LeastHeight(HFONT font, UINT dpi) {
+  return FontLineHeight(font) + (2 * SystemMetricAt(SM_CYEDGE, dpi));
+}
 
 // The character a password box shows for each one typed: the stored mask's first, "*"
 // without one.
@@ -43,28 +68,9 @@ void SelectGbkBytes(HWND box, std::int32_t start, std::int32_t length) {
   SendMessageW(box, EM_SETSEL, range.start, static_cast<LPARAM>(range.end));
 }
 
-}  // namespace
-
-EditSelection ReadEditSelection(HWND edit) {
-  EditSelection selection;
-  selection.text = WindowText(edit);
-  DWORD start = 0;
-  DWORD end = 0;
-  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  selection.start = std::min<std::size_t>(start, selection.text.size());
-  selection.end = std::clamp<std::size_t>(end, selection.start, selection.text.size());
-  return selection;
-}
-
-DWORD EditBoxStyle(const LoadedControl& control) {
-  DWORD style = ES_AUTOHSCROLL |
-                HorizontalFlag(control.Integer(kEditBoxAlignment), {ES_LEFT, ES_CENTER, ES_RIGHT});
-  if (control.Integer(kEditBoxHideSelection) == 0) style |= ES_NOHIDESEL;
-  return style;
-}
-
-void ApplyEditBoxProperty(NativeWindow& window, NativeControl& box, const LoadedControl& control,
-                          std::int32_t number) {
+void Apply(NativeWindow& window, NativeControl* native, const LoadedControl& control,
+           std::int32_t number) {
+  NativeControl& box = *native;
   HWND handle = box.handle;
   switch (number) {
     case kEditBoxContent:
@@ -122,7 +128,7 @@ void ApplyEditBoxProperty(NativeWindow& window, NativeControl& box, const Loaded
 
 // Positions count GBK bytes, as the system's texts do: the GBK form of the text before the
 // selection and of the selection.
-std::optional<PropertyValue> ReadEditBoxProperty(HWND box, std::int32_t number) {
+std::optional<PropertyValue> ReadLive(HWND box, std::int32_t number) {
   switch (number) {
     case kEditBoxContent:
       return WideToGbk(WindowText(box));
@@ -137,6 +143,45 @@ std::optional<PropertyValue> ReadEditBoxProperty(HWND box, std::int32_t number) 
     default:
       return std::nullopt;
   }
+}
+
+LiveState ReadLiveState(HWND box) {
+  LiveState state;
+  state.text = WindowText(box);
+  state.editable = true;
+  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&state.selection_start),
+               reinterpret_cast<LPARAM>(&state.selection_end));
+  return state;
+}
+
+void RestoreLiveState(HWND box, const LiveState& state) {
+  SetWindowTextW(box, state.text.c_str());
+  SendMessageW(box, EM_SETSEL, state.selection_start, static_cast<LPARAM>(state.selection_end));
+}
+
+}  // namespace
+
+const ControlKindBinding kEditBoxKind = {
+    .made_as = MadeAs,
+    .prepare = UseDefaultGuiFont,
+    .made_only_styles = kMadeOnlyStyles,
+    .font_property = kEditBoxFont,
+    .least_height = LeastHeight,
+    .apply = Apply,
+    .read_live = ReadLive,
+    .read_live_state = ReadLiveState,
+    .restore_live_state = RestoreLiveState,
+};
+
+EditSelection ReadEditSelection(HWND edit) {
+  EditSelection selection;
+  selection.text = WindowText(edit);
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  selection.start = std::min<std::size_t>(start, selection.text.size());
+  selection.end = std::clamp<std::size_t>(end, selection.start, selection.text.size());
+  return selection;
 }
 
 }  // namespace quorvel

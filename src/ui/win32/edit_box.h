@@ -1,32 +1,19 @@
-// Edit boxes: the style a box is made with and its own properties applied to it.
+// The edit box kind (编辑框): the platform's single-line edit control, made anew when its
+// alignment or the keeping of its selection in sight changes; its text and selection live in
+// the control.
 #pragma once
 
 #include <windows.h>
 
-#include <cstdint>
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "ui/services/platform_binding.h"
-#include "ui/win32/native_window.h"
+#include "ui/win32/control_kinds.h"
 
 namespace quorvel {
 
-// The style bits that Windows takes only when a box is made: alignment and whether the
-// selection is kept in sight without the focus. A change to them makes the box anew.
-inline constexpr DWORD kEditBoxMadeOnlyStyles = ES_CENTER | ES_RIGHT | ES_NOHIDESEL;
-
-// The edit style of a box made from its stored properties: one line that scrolls sideways.
-DWORD EditBoxStyle(const LoadedControl& control);
-
-// Makes one of the box's own properties (8 and above) take effect.
-void ApplyEditBoxProperty(NativeWindow& window, NativeControl& box, const LoadedControl& control,
-                          std::int32_t number);
-
-// The value of one of the box's own properties that lives in the box (its text and its
-// selection), or nothing to use the stored one.
-std::optional<PropertyValue> ReadEditBoxProperty(HWND box, std::int32_t number);
+extern const ControlKindBinding kEditBoxKind;
 
 // The text of an edit control (an edit box or a combo box's field) and its selection as the
 // control counts it, in UTF-16 code units.

@@ -15,19 +15,14 @@ constexpr std::array<const wchar_t*, 6> kSongFaces = {
     L"SimSun",       L"NSimSun", L"AR PL SungtiL GB", L"AR PL UMing CN", L"AR PL New Sung",
 };
 
-HFONT MakeWithFace(LOGFONTW font, const wchar_t* face) {
+OwnedFont MakeWithFace(LOGFONTW font, const wchar_t* face) {
   font.lfCharSet = GB2312_CHARSET;
   lstrcpynW(font.lfFaceName, face, LF_FACESIZE);
-  return CreateFontIndirectW(&font);
+  return OwnedFont(CreateFontIndirectW(&font));
 }
 
-// Takes `font` when it shows the sample; frees it otherwise.
-bool Keep(HFONT font) {
-  if (font == nullptr) return false;
-  if (FontShows(font, kGbkSample)) return true;
-  DeleteObject(font);
-  return false;
-}
+// Whether `font` is made and shows the sample; one that does not goes with its owner.
+bool ShowsSample(const OwnedFont& font) { return font && FontShows(font.get(), kGbkSample); }
 
 int CALLBACK CollectFace(const LOGFONTW* face, const TEXTMETRICW* /*metrics*/, DWORD /*type*/,
                          LPARAM faces) {
@@ -43,33 +38,30 @@ std::vector<std::wstring> GbkFaces() {
   std::vector<std::wstring> faces;
   LOGFONTW query{};
   query.lfCharSet = GB2312_CHARSET;
-  HDC dc = GetDC(nullptr);
-  EnumFontFamiliesExW(dc, &query, CollectFace, reinterpret_cast<LPARAM>(&faces), 0);
-  ReleaseDC(nullptr, dc);
+  const WindowDc screen(nullptr);
+  EnumFontFamiliesExW(screen.get(), &query, CollectFace, reinterpret_cast<LPARAM>(&faces), 0);
   return faces;
 }
 
 }  // namespace
 
 bool FontShows(HFONT font, std::wstring_view text) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  if (dc == nullptr) return false;
-  HGDIOBJ previous = SelectObject(dc, font);
+  const OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
+  if (!dc) return false;
+  const SelectedObject selected(dc.get(), font);
   std::vector<WORD> glyphs(text.size());
-  const DWORD found = GetGlyphIndicesW(dc, text.data(), static_cast<int>(text.size()),
+  const DWORD found = GetGlyphIndicesW(dc.get(), text.data(), static_cast<int>(text.size()),
                                        glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
-  SelectObject(dc, previous);
-  DeleteDC(dc);
   return found != GDI_ERROR && std::find(glyphs.begin(), glyphs.end(), 0xFFFF) == glyphs.end();
 }
 
-HFONT MakeGbkFont(const LOGFONTW& wanted) {
-  if (HFONT font = MakeWithFace(wanted, wanted.lfFaceName); Keep(font)) return font;
+OwnedFont MakeGbkFont(const LOGFONTW& wanted) {
+  if (OwnedFont font = MakeWithFace(wanted, wanted.lfFaceName); ShowsSample(font)) return font;
   for (const wchar_t* face : kSongFaces) {
-    if (HFONT font = MakeWithFace(wanted, face); Keep(font)) return font;
+    if (OwnedFont font = MakeWithFace(wanted, face); ShowsSample(font)) return font;
   }
   for (const std::wstring& face : GbkFaces()) {
-    if (HFONT font = MakeWithFace(wanted, face.c_str()); Keep(font)) return font;
+    if (OwnedFont font = MakeWithFace(wanted, face.c_str()); ShowsSample(font)) return font;
   }
   return MakeWithFace(wanted, wanted.lfFaceName);
 }

@@ -10,6 +10,8 @@
 
 #include <string_view>
 
+#include "ui/win32/gdi_handles.h"
+
 namespace quorvel {
 
 // Characters every font of the window must show: the captions' and the credit line's, and the
@@ -21,8 +23,8 @@ inline constexpr std::wstring_view kGbkSample =
 
 // A font as `wanted` describes it (height, weight, style; its face first), with a face that
 // holds every character of kGbkSample. When no face holds them all, the face asked for.
-// Null only when no font can be made at all. The caller owns the font.
-HFONT MakeGbkFont(const LOGFONTW& wanted);
+// Null only when no font can be made at all.
+OwnedFont MakeGbkFont(const LOGFONTW& wanted);
 
 // True when the font holds a glyph for every character of `text`.
 bool FontShows(HFONT font, std::wstring_view text);

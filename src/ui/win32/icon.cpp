@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
+#include <utility>
 
 namespace quorvel {
 
-HICON MakeIcon(const IconImage& image) {
+OwnedIcon MakeIcon(const IconImage& image) {
   if (!IconImageWellFormed(image)) return nullptr;
   BITMAPV5HEADER header{};
   header.bV5Size = sizeof(header);
@@ -21,11 +21,10 @@ HICON MakeIcon(const IconImage& image) {
   header.bV5AlphaMask = 0xFF000000;
 
   void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HBITMAP colour = CreateDIBSection(screen, reinterpret_cast<const BITMAPINFO*>(&header),
-                                    DIB_RGB_COLORS, &bits, nullptr, 0);
-  ReleaseDC(nullptr, screen);
-  if (colour == nullptr) return nullptr;
+  const OwnedBitmap colour(CreateDIBSection(WindowDc(nullptr).get(),
+                                            reinterpret_cast<const BITMAPINFO*>(&header),
+                                            DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!colour) return nullptr;
   auto* pixels = static_cast<std::uint32_t*>(bits);
   for (std::int32_t y = 0; y < image.height; ++y) {
     for (std::int32_t x = 0; x < image.width; ++x) {
@@ -35,16 +34,15 @@ HICON MakeIcon(const IconImage& image) {
                                       (static_cast<std::uint32_t>(pixel.green) << 8) | pixel.blue;
     }
   }
-  // The alpha channel decides; the mask is only there because an icon must have one.
-  HBITMAP mask = CreateBitmap(image.width, image.height, 1, 1, nullptr);
+  // The alpha channel decides; the mask is only there because an icon must have one. The icon
+  // takes copies of both bitmaps.
+  const OwnedBitmap mask(CreateBitmap(image.width, image.height, 1, 1, nullptr));
+  if (!mask) return nullptr;
   ICONINFO info{};
   info.fIcon = TRUE;
-  info.hbmMask = mask;
-  info.hbmColor = colour;
-  HICON icon = mask != nullptr ? CreateIconIndirect(&info) : nullptr;
-  DeleteObject(colour);
-  if (mask != nullptr) DeleteObject(mask);
-  return icon;
+  info.hbmMask = mask.get();
+  info.hbmColor = colour.get();
+  return OwnedIcon(CreateIconIndirect(&info));
 }
 
 const IconImage* IconImageNear(std::span<const IconImage> images, int size) {
@@ -59,15 +57,15 @@ const IconImage* IconImageNear(std::span<const IconImage> images, int size) {
 
 namespace {
 
-HICON IconOfSize(const NativeWindow& window, int size) {
+OwnedIcon IconOfSize(const NativeWindow& window, int size) {
   const IconImage* image = IconImageNear(window.icon_images, size);
   return image != nullptr ? MakeIcon(*image) : nullptr;
 }
 
-void ReplaceIcon(HWND handle, WPARAM which, HICON& held, HICON made) {
-  SendMessageW(handle, WM_SETICON, which, reinterpret_cast<LPARAM>(made));
-  if (held != nullptr) DestroyIcon(held);
-  held = made;
+// The window shows `made` before the icon it replaces is destroyed.
+void ReplaceIcon(HWND handle, WPARAM which, OwnedIcon& held, OwnedIcon made) {
+  SendMessageW(handle, WM_SETICON, which, reinterpret_cast<LPARAM>(made.get()));
+  held = std::move(made);
 }
 
 }  // namespace

@@ -6,13 +6,14 @@
 #include <span>
 
 #include "ui/services/icon_image.h"
+#include "ui/win32/gdi_handles.h"
 #include "ui/win32/native_window.h"
 
 namespace quorvel {
 
 // An icon of the image's size: its colours with their transparency. Null when Windows cannot
-// make it. The caller destroys it with DestroyIcon.
-HICON MakeIcon(const IconImage& image);
+// make it.
+OwnedIcon MakeIcon(const IconImage& image);
 
 // The image of `images` (smallest first) that is closest to `size` pixels square, the larger
 // of two as close (made smaller, it loses less than the smaller one made larger); null when

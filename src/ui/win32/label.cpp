@@ -1,9 +1,13 @@
 #include "ui/win32/label.h"
 
+#include <oleacc.h>
+
+#include <memory>
 #include <string>
 
 #include "text/wide_text.h"
 #include "ui/win32/appearance.h"
+#include "ui/win32/gdi_handles.h"
 #include "ui/win32/native_window.h"
 #include "ui/win32/window_class.h"
 
@@ -31,15 +35,27 @@ LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wparam, LPARAM 
   }
 }
 
-}  // namespace
-
+// The class of the labels, registered on first use.
 const wchar_t* LabelClassName() {
   static const wchar_t* const kName = RegisterWindowClass(L"QuorvelLabel", Guarded<LabelProcedure>);
   return kName;
 }
 
-void ApplyLabelProperty(NativeControl& label, const LoadedControl& control, std::int32_t number,
-                        UINT dpi) {
+ControlClass MadeAs(const LoadedControl& /*control*/) {
+  return {LabelClassName(), 0, 0, ROLE_SYSTEM_STATICTEXT};
+}
+
+// The label's window paints from its look, which starts in the default GUI font.
+void Prepare(NativeControl& label, UINT dpi) {
+  label.look = std::make_unique<LabelLook>();
+  label.look->font = DefaultGuiFont(dpi);
+  SetWindowLongPtrW(label.handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(label.look.get()));
+}
+
+// Its text, font, colours and text layout.
+void Apply(NativeWindow& window, NativeControl* native, const LoadedControl& control,
+           std::int32_t number) {
+  NativeControl& label = *native;
   LabelLook& look = *label.look;
   switch (number) {
     case kLabelText:
@@ -49,7 +65,7 @@ void ApplyLabelProperty(NativeControl& label, const LoadedControl& control, std:
       SetWindowTextW(label.handle, look.text.c_str());
       break;
     case kLabelFont:
-      SetControlFont(label, control.FontAt(number), dpi);
+      SetControlFont(label, control.FontAt(number), window.dpi);
       break;
     case kLabelTextColour:
       look.text_colour = ToColorref(control.Integer(number));
@@ -72,15 +88,28 @@ void ApplyLabelProperty(NativeControl& label, const LoadedControl& control, std:
   InvalidateRect(label.handle, nullptr, TRUE);
 }
 
+}  // namespace
+
+const ControlKindBinding kLabelKind = {
+    .made_as = MadeAs,
+    .prepare = Prepare,
+    .made_only_styles = 0,
+    .font_property = kLabelFont,
+    .least_height = nullptr,
+    .apply = Apply,
+    .read_live = nullptr,
+    .read_live_state = nullptr,
+    .restore_live_state = nullptr,
+};
+
 void PaintLabel(HWND label, HDC dc) {
   const auto* look = reinterpret_cast<const LabelLook*>(GetWindowLongPtrW(label, GWLP_USERDATA));
   RECT area;
   GetClientRect(label, &area);
   if (look == nullptr) return;
-  HBRUSH background = CreateSolidBrush(look->background);
-  FillRect(dc, &area, background);
-  DeleteObject(background);
-  HGDIOBJ previous_font = SelectObject(dc, look->font);
+  const OwnedBrush background(CreateSolidBrush(look->background));
+  FillRect(dc, &area, background.get());
+  const SelectedObject font(dc, look->font);
   SetTextColor(dc, look->text_colour);
   SetBkMode(dc, TRANSPARENT);
   std::wstring text = look->text;
@@ -103,7 +132,6 @@ void PaintLabel(HWND label, HDC dc) {
                                                              {DT_TOP, DT_VCENTER, DT_BOTTOM}));
   }
   DrawTextW(dc, text.data(), static_cast<int>(text.size()), &text_area, format);
-  SelectObject(dc, previous_font);
 }
 
 }  // namespace quorvel

@@ -1,23 +1,15 @@
-// Labels: child windows of the binding's own class that paint their text themselves. Like
-// the platform's controls, they answer WM_GETFONT with their font.
+// The label kind (标签): child windows of the binding's own class that paint their text
+// themselves, as their look (LabelLook) says. Like the platform's controls, they answer
+// WM_GETFONT with their font.
 #pragma once
 
 #include <windows.h>
 
-#include <cstdint>
-
-#include "ui/services/platform_binding.h"
-#include "ui/win32/native_window.h"
+#include "ui/win32/control_kinds.h"
 
 namespace quorvel {
 
-// The class name of the labels; registered on first use.
-const wchar_t* LabelClassName();
-
-// Makes one of the label's own properties (8 and above) take effect: its text, font (at `dpi`),
-// colours and text layout.
-void ApplyLabelProperty(NativeControl& label, const LoadedControl& control, std::int32_t number,
-                        UINT dpi);
+extern const ControlKindBinding kLabelKind;
 
 // Fills the label's rectangle with its background, then draws its text in its font and colour,
 // aligned as stored, on one line or wrapped, "&" shown as it is, clipped to the rectangle,

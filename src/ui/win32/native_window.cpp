@@ -15,13 +15,6 @@ HWND ComboList(const NativeControl& control) {
 
 }  // namespace
 
-void NativeControl::FreeResources() {
-  if (font != nullptr) DeleteObject(font);
-  font = nullptr;
-  if (colours.brush != nullptr) DeleteObject(colours.brush);
-  colours.brush = nullptr;
-}
-
 NativeControl* NativeWindow::Control(std::uint32_t control_id) {
   for (NativeControl& control : controls) {
     if (control.id == control_id) return &control;
@@ -43,12 +36,13 @@ NativeControl* NativeWindow::ControlHolding(HWND child) {
 }
 
 void NativeWindow::FreeResources() {
-  for (NativeControl& control : controls) control.FreeResources();
-  if (background != nullptr) DeleteObject(background);
-  background = nullptr;
-  if (big_icon != nullptr) DestroyIcon(big_icon);
-  if (small_icon != nullptr) DestroyIcon(small_icon);
-  big_icon = small_icon = nullptr;
+  for (NativeControl& control : controls) {
+    control.font.reset();
+    control.colours.brush.reset();
+  }
+  background.reset();
+  big_icon.reset();
+  small_icon.reset();
 }
 
 COLORREF ToColorref(std::int32_t stored) {

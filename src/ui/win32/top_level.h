@@ -1,28 +1,17 @@
-// The top-level window: its class, its style from the window's properties, its messages
-// (painting, clicks, activation and focus, destruction) and the window's own keys.
+// The top-level window's behaviour: its class, its messages (painting, clicks, the controls'
+// colours and drawn lines, pointers, activation and focus, a change of DPI, destruction) and
+// the window's own keys. What it is made as and its properties are in window.h.
 #pragma once
 
 #include <windows.h>
 
-#include <cstdint>
-
-#include "ui/services/platform_binding.h"
 #include "ui/win32/native_window.h"
 
 namespace quorvel {
 
-// Makes the window hidden at `left`, `top` with its stored outer size, both scaled to the
-// window's DPI (a window that starts centred is centred on the primary screen), styled from its
-// properties; the NativeWindow receives the handle and the DPI. False when Windows cannot make
+// The class name of the top-level window; registered on first use, null when Windows refuses
 // it.
-bool MakeTopLevel(NativeWindow& window, const LoadedControl& stored, std::int32_t left,
-                  std::int32_t top);
-
-// The window's stored outer size in pixels at `dpi`.
-SIZE ScaledSize(const LoadedControl& stored, UINT dpi);
-
-// Puts the window at its stored place with its stored outer size, scaled to its DPI.
-void PlaceTopLevel(const NativeWindow& window, const LoadedControl& stored);
+const wchar_t* TopLevelClassName();
 
 // Gives the focus to the first control of the tab order that is visible and enabled.
 void FocusFirstControl(NativeWindow& window);

@@ -27,6 +27,7 @@
 #include "ui/win32/appearance.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/gbk_fonts.h"
+#include "ui/win32/gdi_handles.h"
 #include "ui/win32/label.h"
 #include "ui/win32/platform.h"
 
@@ -141,19 +142,17 @@ class Win32WindowTest : public ::testing::Test {
 LONG IconWidth(HICON icon) {
   ICONINFO info{};
   if (icon == nullptr || GetIconInfo(icon, &info) == 0) return 0;
+  const OwnedBitmap colour_bitmap(info.hbmColor);
+  const OwnedBitmap mask(info.hbmMask);
   BITMAP colour{};
-  GetObjectW(info.hbmColor, sizeof(colour), &colour);
-  DeleteObject(info.hbmColor);
-  DeleteObject(info.hbmMask);
+  GetObjectW(colour_bitmap.get(), sizeof(colour), &colour);
   return colour.bmWidth;
 }
 
 // The 380 x 250 window scaled by the screen's DPI, centred on the screen in its pixels.
 TEST_F(Win32WindowTest, WindowIsCentredFixedAndDialogFramed) {
-  HDC screen_dc = GetDC(nullptr);
-  ASSERT_EQ(GetDeviceCaps(screen_dc, LOGPIXELSX), static_cast<int>(TestDpi()))
+  ASSERT_EQ(GetDeviceCaps(WindowDc(nullptr).get(), LOGPIXELSX), static_cast<int>(TestDpi()))
       << "the prefix's DPI did not reach the program";
-  ReleaseDC(nullptr, screen_dc);
   RECT outer;
   ASSERT_NE(GetWindowRect(window_, &outer), 0);
   const int width = AtTestDpi(380);
@@ -286,20 +285,19 @@ TEST_F(Win32WindowTest, TheClosedComboBoxShowsTheWholeOperator) {
   ASSERT_NE(GetComboBoxInfo(combo, &parts), 0);
   const RECT field = parts.rcItem;
   auto* const font = reinterpret_cast<HFONT>(SendMessageW(combo, WM_GETFONT, 0, 0));
-  HDC dc = GetDC(combo);
-  HGDIOBJ previous = SelectObject(dc, font);
+  const WindowDc dc(combo);
+  const SelectedObject selected(dc.get(), font);
   for (const std::wstring_view item : {L"+", L"-", L"*", L"/"}) {
     SCOPED_TRACE(::testing::PrintToString(std::wstring(item)));
     SIZE text{};
-    ASSERT_NE(GetTextExtentPoint32W(dc, item.data(), static_cast<int>(item.size()), &text), 0);
+    ASSERT_NE(GetTextExtentPoint32W(dc.get(), item.data(), static_cast<int>(item.size()), &text),
+              0);
     // The item is drawn 2 pixels (scaled) in from the field's left edge.
     EXPECT_LE(AtTestDpi(2) + text.cx, field.right - field.left)
         << "the field is " << field.left << " to " << field.right << ", the arrow from "
         << parts.rcButton.left;
     EXPECT_LE(field.right, parts.rcButton.left);
   }
-  SelectObject(dc, previous);
-  ReleaseDC(combo, dc);
   EXPECT_GE(field.bottom - field.top, FontLineHeight(font));
 }
 
@@ -557,16 +555,14 @@ struct ColourAnswer {
 };
 
 ColourAnswer AskColours(HWND window, UINT message, HWND sender) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  SetTextColor(dc, RGB(1, 2, 3));
-  SetBkColor(dc, RGB(4, 5, 6));
-  auto* brush = reinterpret_cast<HBRUSH>(SendMessageW(window, message, reinterpret_cast<WPARAM>(dc),
-                                                      reinterpret_cast<LPARAM>(sender)));
+  const OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
+  SetTextColor(dc.get(), RGB(1, 2, 3));
+  SetBkColor(dc.get(), RGB(4, 5, 6));
+  auto* brush = reinterpret_cast<HBRUSH>(SendMessageW(
+      window, message, reinterpret_cast<WPARAM>(dc.get()), reinterpret_cast<LPARAM>(sender)));
   LOGBRUSH made{};
   EXPECT_NE(GetObjectW(brush, sizeof(made), &made), 0) << "no brush";
-  ColourAnswer answer{GetTextColor(dc), GetBkColor(dc), made.lbColor};
-  DeleteDC(dc);
-  return answer;
+  return {GetTextColor(dc.get()), GetBkColor(dc.get()), made.lbColor};
 }
 
 LOGFONTW FontOf(HWND control) {
@@ -598,47 +594,37 @@ HWND ComboList(HWND combo) {
 // Item 0 of the combo box drawn into a bitmap as the window draws it; the colour right of its
 // text.
 COLORREF DrawnComboLineBackground(HWND window, HWND combo) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, 40, 16);
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ previous = SelectObject(dc, bitmap);
+  const OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
+  const OwnedBitmap bitmap(CreateCompatibleBitmap(WindowDc(nullptr).get(), 40, 16));
+  const SelectedObject selected(dc.get(), bitmap.get());
   DRAWITEMSTRUCT item{};
   item.CtlType = ODT_COMBOBOX;
   item.itemID = 0;
   item.itemAction = ODA_DRAWENTIRE;
   item.hwndItem = combo;
-  item.hDC = dc;
+  item.hDC = dc.get();
   item.rcItem = {0, 0, 40, 16};
   SendMessageW(window, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&item));
-  const COLORREF colour = GetPixel(dc, 36, 8);
-  SelectObject(dc, previous);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  return colour;
+  return GetPixel(dc.get(), 36, 8);
 }
 
 // The rows and columns of a label's painting that are not its background colour.
 RECT PaintedTextBounds(HWND label, COLORREF background) {
   RECT area;
   GetClientRect(label, &area);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, area.right, area.bottom);
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ previous = SelectObject(dc, bitmap);
-  PaintLabel(label, dc);
+  const OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
+  const OwnedBitmap bitmap(
+      CreateCompatibleBitmap(WindowDc(nullptr).get(), area.right, area.bottom));
+  const SelectedObject selected(dc.get(), bitmap.get());
+  PaintLabel(label, dc.get());
   RECT bounds = {area.right, area.bottom, -1, -1};
   for (int y = 0; y < area.bottom; ++y) {
     for (int x = 0; x < area.right; ++x) {
-      if (GetPixel(dc, x, y) == background) continue;
+      if (GetPixel(dc.get(), x, y) == background) continue;
       bounds = {std::min<LONG>(bounds.left, x), std::min<LONG>(bounds.top, y),
                 std::max<LONG>(bounds.right, x), std::max<LONG>(bounds.bottom, y)};
     }
   }
-  SelectObject(dc, previous);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
   return bounds;
 }
 
@@ -966,19 +952,18 @@ TEST(Win32ProgramResources, DefaultIconInEachSizeOfItsImages) {
   ASSERT_NE(program, nullptr) << "cannot open " << std::getenv("QUORVEL_EXE");
   for (const IconImage& image : DefaultIcon()) {
     SCOPED_TRACE(image.width);
-    auto* icon = static_cast<HICON>(
-        LoadImageW(program, L"DEFAULT_ICON", IMAGE_ICON, image.width, image.height, 0));
+    const OwnedIcon icon(static_cast<HICON>(
+        LoadImageW(program, L"DEFAULT_ICON", IMAGE_ICON, image.width, image.height, 0)));
     ASSERT_NE(icon, nullptr);
     ICONINFO info{};
-    ASSERT_NE(GetIconInfo(icon, &info), 0);
+    ASSERT_NE(GetIconInfo(icon.get(), &info), 0);
+    const OwnedBitmap colour_bitmap(info.hbmColor);
+    const OwnedBitmap mask(info.hbmMask);
     BITMAP colour{};
-    GetObjectW(info.hbmColor, sizeof(colour), &colour);
+    GetObjectW(colour_bitmap.get(), sizeof(colour), &colour);
     EXPECT_EQ(colour.bmWidth, image.width);
     EXPECT_EQ(colour.bmHeight, image.height);
     EXPECT_EQ(colour.bmBitsPixel, 32);
-    DeleteObject(info.hbmColor);
-    DeleteObject(info.hbmMask);
-    DestroyIcon(icon);
   }
   FreeLibrary(program);
 }
