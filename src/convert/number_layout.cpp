@@ -40,16 +40,24 @@ std::size_t SignificantLength(Uint128 word) {
   return kWordBytes - static_cast<std::size_t>(CountLeadingZeros(word ^ kZeros)) / 8;
 }
 
-// Writes "e", the sign and at least three digits of the exponent as one word; returns the place
-// after them. Doubles reach only -324 to 308, so three digits always suffice.
+// The three digit characters of each exponent magnitude 0 to 324, in memory order in the low
+// three bytes: doubles reach only -324 to 308, so three digits always suffice.
+constexpr std::int32_t kLargestExponentMagnitude = 324;
+constexpr auto kExponentDigits = [] {
+  std::array<std::uint32_t, kLargestExponentMagnitude + 1> digits{};
+  for (std::uint32_t m = 0; m < digits.size(); ++m) {
+    digits[m] = ('0' + m / 100) | (('0' + m / 10 % 10) << 8) | (('0' + m % 10) << 16);
+  }
+  return digits;
+}();
+
+// Writes "e", the sign and the three digits of the exponent as one word; returns the place after
+// them.
 char* PutExponent(char* out, std::int32_t exponent) {
-  const auto magnitude = static_cast<std::uint32_t>(exponent < 0 ? -exponent : exponent);
-  const std::uint32_t hundreds = magnitude / 100;
-  const std::uint32_t rest = magnitude % 100;
+  const auto magnitude = static_cast<std::size_t>(exponent < 0 ? -exponent : exponent);
   const std::uint64_t sign = exponent < 0 ? std::uint64_t{'-'} : std::uint64_t{'+'};
-  const std::uint64_t word = 'e' | (sign << 8) | (std::uint64_t{'0' + hundreds} << 16) |
-                             (std::uint64_t{'0' + rest / 10} << 24) |
-                             (std::uint64_t{'0' + rest % 10} << 32);
+  const std::uint64_t word =
+      'e' | (sign << 8) | (std::uint64_t{kExponentDigits[magnitude]} << 16);
   std::memcpy(out, &word, sizeof word);
   return out + 5;
 }
