@@ -56,8 +56,7 @@ constexpr auto kExponentDigits = [] {
 char* PutExponent(char* out, std::int32_t exponent) {
   const auto magnitude = static_cast<std::size_t>(exponent < 0 ? -exponent : exponent);
   const std::uint64_t sign = exponent < 0 ? std::uint64_t{'-'} : std::uint64_t{'+'};
-  const std::uint64_t word =
-      'e' | (sign << 8) | (std::uint64_t{kExponentDigits[magnitude]} << 16);
+  const std::uint64_t word = 'e' | (sign << 8) | (std::uint64_t{kExponentDigits[magnitude]} << 16);
   std::memcpy(out, &word, sizeof word);
   return out + 5;
 }
@@ -107,14 +106,23 @@ NumberText LayOutNumber(const DisplayDigits& rounded) {
   return LayOutWord(rounded.negative, rounded.point_position, (Uint128{last} << 64) | first);
 }
 
-// The first five digits are the last five of the eight characters of value / 10^8, bytes 3 to 7.
+// The thirteen digits are one digit and three groups of four: value / 10^12, then the rest of
+// value / 10^8, then value mod 10^8 in two halves. Characters 0 to 7 form the word's low half,
+// 8 to 12 its high half, the third group straddling them.
 NumberText LayOutNumber(const DisplayInteger& rounded) {
-  const std::uint64_t five =
-      EightDigitCharacters(static_cast<std::uint32_t>(rounded.value / kTenToThe8)) >> 24;
-  const std::uint64_t eight =
-      EightDigitCharacters(static_cast<std::uint32_t>(rounded.value % kTenToThe8));
-  const Uint128 word = (Uint128{eight} << 40) | five;
-  return LayOutWord(rounded.negative, rounded.point_position, word);
+  constexpr std::uint32_t kTenToThe4 = 10'000;
+  const std::uint64_t value = rounded.value;
+  const auto top_five = static_cast<std::uint32_t>(value / kTenToThe8);
+  const auto last_eight = static_cast<std::uint32_t>(value - top_five * kTenToThe8);
+  const std::uint32_t first = top_five / kTenToThe4;
+  const std::uint32_t second = FourDigitCharacters(top_five - first * kTenToThe4);
+  const std::uint32_t third_group = last_eight / kTenToThe4;
+  const std::uint32_t third = FourDigitCharacters(third_group);
+  const std::uint32_t fourth = FourDigitCharacters(last_eight - third_group * kTenToThe4);
+  const std::uint64_t low =
+      ('0' + first) | (std::uint64_t{second} << 8) | (std::uint64_t{third} << 40);
+  const std::uint64_t high = (third >> 24) | (std::uint64_t{fourth} << 8);
+  return LayOutWord(rounded.negative, rounded.point_position, (Uint128{high} << 64) | low);
 }
 
 }  // namespace quorvel
