@@ -2,7 +2,7 @@
 // plain fold, scan and extended arithmetic: the bits must be equal for every text. Besides the
 // input itself as a text, the input's bytes also build a text "N e P" (N of 1 to 19 digits, or
 // up to 38, with leading and trailing zeros, P from -40 to 40, optional sign and point) so that
-// the limits of the shortcuts (N × 5^P near 2^53, P near 22 and -8, N near 2^53) are reached
+// the limits of the shortcuts (N × 5^P near 2^53, P near 22, -3 and -8, N near 2^53) are reached
 // densely.
 #include <bit>
 #include <cstddef>

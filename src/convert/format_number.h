@@ -10,7 +10,7 @@ namespace quorvel {
 // Integer arithmetic only; no allocation, no state, safe on any thread.
 // Whole numbers below 10^13, the numbers whose shown digits one 64-bit product with a cut power
 // of ten decides, and the rounding to 13 digits take shorter integer paths that give the same
-// text (the reasoning is in direct_display_digits.cpp).
+// text (the reasoning is in direct_display_digits.h).
 NumberText FormatNumber(double number);
 
 // The same text by the plain four stages (special values or the 17-digit expansion, the

@@ -1,112 +1,19 @@
 #include "convert/number_layout.h"
 
-#include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
-#include "convert/digit_characters.h"
 #include "numeric/uint128.h"
 
 namespace quorvel {
-namespace {
-
-static_assert(std::endian::native == std::endian::little,
-              "the digit characters are kept in words in memory order");
-
-constexpr std::int32_t kSmallestFixedExponent = -4;
-constexpr std::int32_t kLargestFixedExponent = 12;
-constexpr std::uint64_t kTenToThe8 = 100'000'000;
-
-// The 13 digit characters as a 128-bit word in memory order: character i in byte i, bytes 13 to
-// 15 zero. The layout stores the word, or the word moved down past the characters already
-// written, as a whole into the text's buffer, which has room to spare, and the length decides
-// what counts. The characters never pass through memory in between.
-constexpr std::size_t kWordBytes = 16;
-// The furthest store: a sign, 13 whole digits, the point and a word of the fraction.
-static_assert(1 + kDisplayDigits + 1 + kWordBytes <= kNumberTextCapacity);
-
-void StoreWord(char* out, Uint128 word) {
-  const auto low = static_cast<std::uint64_t>(word);
-  const auto high = static_cast<std::uint64_t>(word >> 64);
-  std::memcpy(out, &low, sizeof low);
-  std::memcpy(out + sizeof low, &high, sizeof high);
-}
-
-// The number of characters up to the last one that is not "0"; 0 when all are "0". In the
-// word with every "0" turned into a zero byte, the highest non-zero byte is that character.
-std::size_t SignificantLength(Uint128 word) {
-  constexpr Uint128 kZeros = (Uint128{0x3030303030} << 64) | 0x3030303030303030;
-  return kWordBytes - static_cast<std::size_t>(CountLeadingZeros(word ^ kZeros)) / 8;
-}
-
-// Writes "e", the sign and at least three digits of the exponent as one word; returns the place
-// after them. Doubles reach only -324 to 308, so three digits always suffice.
-char* PutExponent(char* out, std::int32_t exponent) {
-  const auto magnitude = static_cast<std::uint32_t>(exponent < 0 ? -exponent : exponent);
-  const std::uint32_t hundreds = magnitude / 100;
-  const std::uint32_t rest = magnitude % 100;
-  const std::uint64_t sign = exponent < 0 ? std::uint64_t{'-'} : std::uint64_t{'+'};
-  const std::uint64_t word = 'e' | (sign << 8) | (std::uint64_t{'0' + hundreds} << 16) |
-                             (std::uint64_t{'0' + rest / 10} << 24) |
-                             (std::uint64_t{'0' + rest % 10} << 32);
-  std::memcpy(out, &word, sizeof word);
-  return out + 5;
-}
-
-NumberText LayOutWord(bool negative, std::int32_t point, Uint128 word) {
-  const std::size_t significant = SignificantLength(word);
-  NumberText text;
-  char* out = text.chars.data();
-  if (negative) *out++ = '-';
-
-  const std::int32_t exponent = point - 1;
-  if (exponent < kSmallestFixedExponent || exponent > kLargestFixedExponent) {
-    // d.ddd…e±XXX, the point only when a digit that is not "0" follows it.
-    out[0] = static_cast<char>(word);
-    out[1] = '.';
-    StoreWord(out + 2, word >> 8);
-    out += significant > 1 ? significant + 1 : 1;
-    out = PutExponent(out, exponent);
-  } else if (point >= 1) {
-    // The first `point` digits, then the point and the rest, if any is not "0".
-    const auto whole = static_cast<std::size_t>(point);
-    StoreWord(out, word);
-    StoreWord(out + whole + 1, word >> (8 * point));
-    out[whole] = '.';
-    out += significant > whole ? significant + 1 : whole;
-  } else {
-    // "0.", as many zeros as the point stands before the first digit (three at most), then the
-    // digits. Zero itself has no significant digit and is just "0".
-    const auto zeros = static_cast<std::size_t>(-point);
-    constexpr std::array<char, 8> kLeadingZeros = {'0', '.', '0', '0', '0', '0', '0', '0'};
-    std::memcpy(out, kLeadingZeros.data(), kLeadingZeros.size());
-    StoreWord(out + 2 + zeros, word);
-    out += significant > 0 ? 2 + zeros + significant : 1;
-  }
-
-  text.length = static_cast<std::size_t>(out - text.chars.data());
-  return text;
-}
-
-}  // namespace
 
 NumberText LayOutNumber(const DisplayDigits& rounded) {
+  using number_layout_detail::LayOutWord;
   std::uint64_t first = 0;
   std::uint64_t last = 0;
   std::memcpy(&first, rounded.digits.data(), sizeof first);
   std::memcpy(&last, rounded.digits.data() + sizeof first, kDisplayDigits - sizeof first);
   return LayOutWord(rounded.negative, rounded.point_position, (Uint128{last} << 64) | first);
-}
-
-// The first five digits are the last five of the eight characters of value / 10^8, bytes 3 to 7.
-NumberText LayOutNumber(const DisplayInteger& rounded) {
-  const std::uint64_t five =
-      EightDigitCharacters(static_cast<std::uint32_t>(rounded.value / kTenToThe8)) >> 24;
-  const std::uint64_t eight =
-      EightDigitCharacters(static_cast<std::uint32_t>(rounded.value % kTenToThe8));
-  const Uint128 word = (Uint128{eight} << 40) | five;
-  return LayOutWord(rounded.negative, rounded.point_position, word);
 }
 
 }  // namespace quorvel

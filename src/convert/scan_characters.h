@@ -15,9 +15,14 @@ inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 inline bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-inline bool IsExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+// "d", "D", "e" and "E" are the only characters that setting bit 5 makes "d" or "e".
+inline bool IsExponentLetter(char c) { return static_cast<std::uint8_t>((c | 0x20) - 'd') <= 1; }
 
-inline std::uint8_t DigitValue(char c) { return static_cast<std::uint8_t>(c - '0'); }
+// The value of a digit character; above 9 for every other character, so that one comparison
+// both tells a digit and gives its value (a character below "0" wraps around).
+inline std::uint32_t DigitValue(char c) {
+  return static_cast<unsigned char>(c) - std::uint32_t{'0'};
+}
 
 // The exponent digits, leading zeros and all, as an integer saturating at kExponentCap.
 inline std::int64_t ReadExponentDigits(const char*& position) {

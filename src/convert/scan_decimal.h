@@ -50,14 +50,15 @@ inline ScannedDecimal ScanDecimal(const char* text) {
   // power by one.
   const char* const integer = position;
   std::uint64_t value = 0;
-  for (; scan_characters::IsDigit(*position); ++position)
-    value = value * 10 + scan_characters::DigitValue(*position);
+  std::uint32_t digit = 0;
+  for (; (digit = scan_characters::DigitValue(*position)) <= 9; ++position)
+    value = value * 10 + digit;
   const char* const integer_end = position;
   const char* fraction = position;
   if (*position == '.') {
     fraction = ++position;
-    for (; scan_characters::IsDigit(*position); ++position)
-      value = value * 10 + scan_characters::DigitValue(*position);
+    for (; (digit = scan_characters::DigitValue(*position)) <= 9; ++position)
+      value = value * 10 + digit;
   }
   const char* const mantissa_end = position;
   const auto fraction_count = static_cast<std::size_t>(mantissa_end - fraction);

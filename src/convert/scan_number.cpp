@@ -37,7 +37,7 @@ ScannedNumber ScanNumber(const char* folded) {
   }
   for (; IsDigit(*position); ++position) {
     if (number.digit_count < ScannedNumber::kMaxDigits) {
-      Collect(DigitValue(*position), number);
+      Collect(static_cast<std::uint8_t>(DigitValue(*position)), number);
     } else {
       ++adjustment;
     }
@@ -56,7 +56,7 @@ ScannedNumber ScanNumber(const char* folded) {
     }
     for (; IsDigit(*position); ++position) {
       if (number.digit_count < ScannedNumber::kMaxDigits) {
-        Collect(DigitValue(*position), number);
+        Collect(static_cast<std::uint8_t>(DigitValue(*position)), number);
         --adjustment;
       }
     }

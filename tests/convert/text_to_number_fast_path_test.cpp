@@ -25,9 +25,9 @@ struct BoundaryCase {
   std::uint64_t bits;  // the nearest double, a tie going toward zero
 };
 
-// Around the edges of each shortcut: N × 5^P at and just above 2^53, P at 22 and 23, -8 and
-// -9, N around 10^15 and 2^53, whole numbers at 10^13 and 2^53, and halfway cases that the
-// shortcuts must leave to the full procedure.
+// Around the edges of each shortcut: N × 5^P at and just above 2^53, P at 22 and 23, -3 and
+// -4, -8 and -9, N around 10^15 and 2^53, whole numbers at 10^13 and 2^53, and halfway cases that
+// the shortcuts must leave to the full procedure.
 TEST(TextToNumberFastPathTest, BoundaryCasesMatchTheFullProcedureAndTheNearestDouble) {
   const auto kCases = std::to_array<BoundaryCase>({
       {"3e22", 0x449969368974C05B},
@@ -84,6 +84,21 @@ TEST(TextToNumberFastPathTest, BoundaryCasesMatchTheFullProcedureAndTheNearestDo
       {"123450000000000000e-13", 0x40C81C8000000000},
       {"9007199254740993000e-3", 0x4340000000000000},
       {"1000000000000000000000000e-48", 0x3AF357C299A88EA7},
+      // The single product for up to three places: P at -3 and -4, N at 2^53 and above it,
+      // odd N next to the halfway points of N / 10.
+      {"1e-3", 0x3F50624DD2F1A9FC},
+      {"0.001", 0x3F50624DD2F1A9FC},
+      {"0.0001", 0x3F1A36E2EB1C432D},
+      {"999e-3", 0x3FEFF7CED916872B},
+      {"123.456", 0x405EDD2F1A9FBE77},
+      {"-0.125", 0xBFC0000000000000},
+      {"7e-3", 0x3F7CAC083126E979},
+      {"9007199254740992e-3", 0x42A0624DD2F1A9FC},
+      {"9007199254740993e-3", 0x42A0624DD2F1A9FC},
+      {"9007199254740991e-1", 0x4309999999999999},
+      {"9007199254740989e-2", 0x42D47AE147AE1479},
+      {"4503599627370497e-1", 0x42F999999999999B},
+      {"-12345678901234.5", 0xC2A674E79C5FE500},
   });
   for (const BoundaryCase& c : kCases) {
     EXPECT_EQ(Bits(TextToNumber(c.text)), c.bits) << c.text;

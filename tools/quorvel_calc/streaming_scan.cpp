@@ -107,7 +107,8 @@ void StreamingScan::TakeMantissaDigit(char c, bool after_point) {
   if (number_.digit_count == 0 && c == '0') {
     number_.adjustment -= after_point ? 1 : 0;
   } else if (number_.digit_count < ScannedNumber::kMaxDigits) {
-    number_.digits[static_cast<std::size_t>(number_.digit_count++)] = DigitValue(c);
+    number_.digits[static_cast<std::size_t>(number_.digit_count++)] =
+        static_cast<std::uint8_t>(DigitValue(c));
     number_.adjustment -= after_point ? 1 : 0;
   } else {
     number_.adjustment += after_point ? 0 : 1;
