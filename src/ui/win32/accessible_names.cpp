@@ -22,10 +22,13 @@ struct Annotation {
 
 // The platform's object for a control's client area, with its name and role for the control
 // itself (child CHILDID_SELF) taken from the annotation; everything else is the platform's.
-class AnnotatedObject final : public IAccessible {
+// Its destructor is private: as for any COM object, only Release deletes it, when its last
+// reference goes.
+class AnnotatedObject final  // NOLINT(cppcoreguidelines-virtual-class-destructor)
+    : public IAccessible {
  public:
-  AnnotatedObject(IAccessible* inner, HWND control, const Annotation& annotation)
-      : inner_(inner), control_(control), annotation_(annotation) {}
+  AnnotatedObject(IAccessible* inner, HWND control, Annotation annotation)
+      : inner_(inner), control_(control), annotation_(std::move(annotation)) {}
   AnnotatedObject(const AnnotatedObject&) = delete;
   AnnotatedObject& operator=(const AnnotatedObject&) = delete;
 
