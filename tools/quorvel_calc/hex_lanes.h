@@ -29,14 +29,12 @@ using HalfLanes = std::uint16_t __attribute__((vector_size(16)));
 using EightByteLanes = std::uint8_t __attribute__((vector_size(8)));
 
 inline constexpr std::uint64_t kEveryByte = 0x0101010101010101;
-inline constexpr std::uint64_t kTopBits = 0x80 * kEveryByte;
 
-// The eight bytes that the sixteen characters at `chars` spell as hex digits, two a byte with
-// the first the more significant, in `bytes` (the first byte lowest). Each byte of `hex_pairs`
-// is 0xFF where both characters of its pair are hex digits (either case), 0 where not; the
-// bytes of other pairs mean nothing.
-inline void SpellSixteenHexDigits(const char* chars, std::uint64_t& bytes,
-                                  std::uint64_t& hex_pairs) {
+// The sixteen characters at `chars` as eight pairs of hex digits (either case), one a 16-bit
+// lane: in `pairs` the byte a pair spells, the first digit the more significant, and in
+// `pair_is_hex` all ones where both characters are hex digits (`pairs` means nothing there
+// otherwise).
+inline void SpellSixteenHexDigits(const char* chars, HalfLanes& pairs, HalfLanes& pair_is_hex) {
   ByteLanes c{};
   std::memcpy(&c, chars, sizeof c);
   // A range of byte values [first, first + size) is moved to [-128, -128 + size) of the signed
@@ -51,23 +49,18 @@ inline void SpellSixteenHexDigits(const char* chars, std::uint64_t& bytes,
   // A digit's value is its low four bits, plus 9 for a letter.
   const ByteLanes nibbles = (c & 0x0F) + (reinterpret_cast<ByteLanes>(is_letter) & 9);
   // Each half holds one pair of characters, the first in its low byte.
-  HalfLanes pairs{};
-  HalfLanes pair_is_hex{};
   std::memcpy(&pairs, &nibbles, sizeof pairs);
   std::memcpy(&pair_is_hex, &is_hex_digit, sizeof pair_is_hex);
   pairs = ((pairs << 4) & 0xF0) | (pairs >> 8);
-  const EightByteLanes narrow_bytes = __builtin_convertvector(pairs, EightByteLanes);
-  const EightByteLanes narrow_hex_pairs =
-      __builtin_convertvector(pair_is_hex == 0xFFFF, EightByteLanes);
-  std::memcpy(&bytes, &narrow_bytes, sizeof bytes);
-  std::memcpy(&hex_pairs, &narrow_hex_pairs, sizeof hex_pairs);
+  pair_is_hex = reinterpret_cast<HalfLanes>(pair_is_hex == 0xFFFF);
 }
 
-// The top bit of each byte of the result is set where the byte of `bytes` is not zero: the low
-// seven bits plus 0x7F carry into the top bit unless they are all zero, and never out of it.
-inline std::uint64_t NonZeroBytes(std::uint64_t bytes) {
-  constexpr std::uint64_t kLowBits = 0x7F * kEveryByte;
-  return (((bytes & kLowBits) + kLowBits) | bytes) & kTopBits;
+// The low byte of each lane, the first lane's lowest: the lanes in the order of the text.
+inline std::uint64_t LowBytes(const HalfLanes& lanes) {
+  const EightByteLanes bytes = __builtin_convertvector(lanes, EightByteLanes);
+  std::uint64_t word = 0;
+  std::memcpy(&word, &bytes, sizeof word);
+  return word;
 }
 
 }  // namespace hex_lanes
@@ -75,11 +68,11 @@ inline std::uint64_t NonZeroBytes(std::uint64_t bytes) {
 // Reads the 16 hex digits (either case) at `chars`, most significant first, into `word`; false
 // when any of the 16 bytes is not a hex digit.
 inline bool ReadHexWordAt(const char* chars, std::uint64_t& word) {
-  std::uint64_t bytes = 0;
-  std::uint64_t hex_pairs = 0;
-  hex_lanes::SpellSixteenHexDigits(chars, bytes, hex_pairs);
-  word = __builtin_bswap64(bytes);  // the first byte is the most significant
-  return hex_pairs == ~std::uint64_t{0};
+  hex_lanes::HalfLanes pairs{};
+  hex_lanes::HalfLanes pair_is_hex{};
+  hex_lanes::SpellSixteenHexDigits(chars, pairs, pair_is_hex);
+  word = __builtin_bswap64(hex_lanes::LowBytes(pairs));  // the first byte is the most significant
+  return hex_lanes::LowBytes(pair_is_hex) == ~std::uint64_t{0};
 }
 
 // Decodes a parse line's hex (two digits a byte, either case) into the text's bytes at `text`.
@@ -89,26 +82,26 @@ inline bool ReadHexWordAt(const char* chars, std::uint64_t& word) {
 // matter), and the text is written in blocks of 8 bytes, so `text` has room for hex.size() / 2
 // bytes rounded up to a multiple of 8.
 inline bool DecodeHexText(std::string_view hex, char* text) {
-  using hex_lanes::kTopBits;
   if (hex.size() % 2 != 0) {
     return false;
   }
   constexpr std::size_t kBlockDigits = 16;
+  std::uint64_t bad_pairs = 0;  // a set byte for each pair that is not a byte of a text
   for (std::size_t at = 0; at < hex.size(); at += kBlockDigits) {
-    std::uint64_t bytes = 0;
-    std::uint64_t hex_pairs = 0;
-    hex_lanes::SpellSixteenHexDigits(hex.data() + at, bytes, hex_pairs);
+    hex_lanes::HalfLanes pairs{};
+    hex_lanes::HalfLanes pair_is_hex{};
+    hex_lanes::SpellSixteenHexDigits(hex.data() + at, pairs, pair_is_hex);
+    const std::uint64_t bytes = hex_lanes::LowBytes(pairs);
     std::memcpy(text + at / 2, &bytes, sizeof bytes);
-    std::uint64_t good = hex_pairs & hex_lanes::NonZeroBytes(bytes);
+    const auto is_text_byte = reinterpret_cast<hex_lanes::HalfLanes>(pairs != 0) & pair_is_hex;
+    std::uint64_t bad = ~hex_lanes::LowBytes(is_text_byte);
     // The pairs past the end of `hex` do not count.
-    if (const std::size_t pairs = (hex.size() - at) / 2; pairs < sizeof bytes) {
-      good |= ~std::uint64_t{0} << (8 * pairs);
+    if (const std::size_t pair_count = (hex.size() - at) / 2; pair_count < sizeof bytes) {
+      bad &= ~(~std::uint64_t{0} << (8 * pair_count));
     }
-    if ((good & kTopBits) != kTopBits) {
-      return false;
-    }
+    bad_pairs |= bad;
   }
-  return true;
+  return bad_pairs == 0;
 }
 
 // Writes the 16 lowercase hex digits of `word`, most significant first, to `out`.
