@@ -13,6 +13,7 @@
 #include "quorvel_calc/counted.h"
 #include "quorvel_calc/hex_text.h"
 #include "quorvel_calc/quoted_bytes.h"
+#include "quorvel_calc/usual_lines.h"
 
 namespace quorvel::calc {
 namespace {
@@ -29,21 +30,6 @@ struct Calculation {
 bool IsSeparator(char c) { return c == ' ' || c == '\t'; }
 
 bool IsOperationDigit(char c) { return c >= '0' && c <= '3'; }
-
-// The usual spelling, "D AHEX BHEX" with one space between the fields, read at fixed places
-// without a search. False for any other line, which ReadAnyLine then reads.
-bool ReadUsualLine(std::string_view line, Calculation& calculation) {
-  constexpr std::size_t kFirst = 2;
-  constexpr std::size_t kSecond = kFirst + kWordHexDigits + 1;
-  if (line.size() != kSecond + kWordHexDigits || !IsOperationDigit(line[0]) ||
-      line[kFirst - 1] != ' ' || line[kSecond - 1] != ' ' ||
-      !ReadHexWord(line.substr(kFirst, kWordHexDigits), calculation.first) ||
-      !ReadHexWord(line.substr(kSecond), calculation.second)) {
-    return false;
-  }
-  calculation.operation = static_cast<Operation>(line[0] - '0');
-  return true;
-}
 
 // The first three fields of `line`, separated by runs of spaces or tabs, in `fields`; returns
 // how many fields the line has in all.
@@ -87,23 +73,49 @@ bool ReadAnyLine(std::string_view line, Calculation& calculation, std::string& r
   return true;
 }
 
+void WriteResult(const Calculation& calculation, AnswerSpace answer, std::size_t& length) {
+  const double result = Calculate(calculation.operation, std::bit_cast<double>(calculation.first),
+                                  std::bit_cast<double>(calculation.second));
+  WriteHexWord(std::bit_cast<std::uint64_t>(result), answer.data());
+  length = kWordHexDigits;
+}
+
+// Where the usual line, "D AHEX BHEX" with one space between the fields, has its operands.
+constexpr std::size_t kFirst = 2;
+constexpr std::size_t kSecond = kFirst + kWordHexDigits + 1;
+constexpr std::size_t kUsualLineLength = kSecond + kWordHexDigits;
+
+// The usual line, read at fixed places without a search.
+bool AnswerUsualLine(std::string_view line, AnswerSpace answer, std::size_t& length) {
+  Calculation calculation;
+  if (line.size() != kUsualLineLength || !IsOperationDigit(line[0]) || line[kFirst - 1] != ' ' ||
+      line[kSecond - 1] != ' ' || !ReadHexWordAt(line.data() + kFirst, calculation.first) ||
+      !ReadHexWordAt(line.data() + kSecond, calculation.second)) {
+    return false;
+  }
+  calculation.operation = static_cast<Operation>(line[0] - '0');
+  WriteResult(calculation, answer, length);
+  return true;
+}
+
+UsualLines AnswerUsualLines(std::string_view rest, BatchOutput& output) {
+  return AnswerFixedLinesWhile<kUsualLineLength>(rest, output, AnswerUsualLine);
+}
+
 }  // namespace
 
 bool ComputeLine(std::string_view line, AnswerSpace answer, std::size_t& length,
                  std::string& reason) {
   Calculation calculation;
-  if (!ReadUsualLine(line, calculation) && !ReadAnyLine(line, calculation, reason)) {
+  if (!ReadAnyLine(line, calculation, reason)) {
     return false;
   }
-  const double result = Calculate(calculation.operation, std::bit_cast<double>(calculation.first),
-                                  std::bit_cast<double>(calculation.second));
-  WriteHexWord(std::bit_cast<std::uint64_t>(result), answer.data());
-  length = kWordHexDigits;
+  WriteResult(calculation, answer, length);
   return true;
 }
 
 std::unique_ptr<LineReader> NewComputeReader() {
-  return std::make_unique<BoundedLineReader>(ComputeLine);
+  return std::make_unique<BoundedLineReader>(AnswerUsualLines, ComputeLine);
 }
 
 }  // namespace quorvel::calc

@@ -1,10 +1,12 @@
 #include "quorvel_calc/batch_driver.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,7 +17,9 @@
 namespace quorvel::calc {
 namespace {
 
-constexpr std::size_t kReadChunk = std::size_t{1} << 16;
+// Each read takes up to this much, and before each read the answers so far are written: the larger
+// the reads, the fewer the writes.
+constexpr std::size_t kReadChunk = std::size_t{1} << 17;
 
 // Splits the input into lines and hands them to the reader, piece by piece.
 class LineSplitter {
@@ -53,7 +57,19 @@ class LineSplitter {
     return Answered(answered, length);
   }
 
-  // A whole line, from its start to its line break, in one piece: the usual case.
+  // The lines at the start of `rest` that the reader answers in one run, taken off `rest`.
+  // False once a write failed.
+  bool TakeUsualLines(std::string_view& rest) {
+    if (line_started_) {
+      return true;
+    }
+    const UsualLines answered = reader_.AnswerUsualLines(rest, output_);
+    rest.remove_prefix(answered.bytes);
+    line_number_ += answered.count;
+    return answered.written;
+  }
+
+  // A whole line, from its start to its line break, in one piece.
   bool TakeWholeLine(std::string_view line) {
     if (line_started_) {
       return TakePiece(line) && EndLine();
@@ -109,19 +125,30 @@ class LineSplitter {
 // Feeds `in` to the splitter; false when a write failed. A failed read ends the input and
 // leaves its errno in `read_error`.
 bool SplitInput(BatchInput& in, LineSplitter& lines, BatchOutput& output, int& read_error) {
-  std::array<char, kReadChunk> chunk{};
+  // A read and the zero bytes after it. On the stack, which keeps its pages from one run to the
+  // next, and not cleared first: only the bytes read and the padding are looked at.
+  std::array<char, kReadChunk + kInputPadding> buffer;  // NOLINT(*-member-init): see above
   for (;;) {
     // What the lines read so far gave goes out before the read, which may wait for more input:
     // a script that writes a line can wait for its answer.
     if (!output.Flush()) {
       return false;
     }
-    const std::size_t count = in.ReadAvailable(chunk, read_error);
+    const std::size_t count = in.ReadAvailable(std::span(buffer.data(), kReadChunk), read_error);
     if (count == 0) {
       break;
     }
-    std::string_view rest(chunk.data(), count);
-    for (std::size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
+    std::fill_n(buffer.data() + count, kInputPadding, '\0');
+    std::string_view rest(buffer.data(), count);
+    for (;;) {
+      if (!lines.TakeUsualLines(rest)) {
+        return false;
+      }
+      // A line of another form, or the end of one begun in an earlier read.
+      const std::size_t end = rest.find('\n');
+      if (end == std::string_view::npos) {
+        break;
+      }
       if (!lines.TakeWholeLine(rest.substr(0, end))) {
         return false;
       }

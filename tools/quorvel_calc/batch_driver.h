@@ -14,12 +14,36 @@ namespace quorvel::calc {
 inline constexpr std::size_t kMaxAnswerLength = 32;
 using AnswerSpace = std::span<char, kMaxAnswerLength>;
 
-// How a batch mode reads its lines. The driver hands over each line in one or more pieces (a
-// line longer than the read buffer comes in several), without its line break and without a CR
-// before the break, then asks for the answer with Finish.
+// The driver's read buffer holds this many zero bytes after the bytes read, so that the bytes
+// past a line's end can be loaded a block at a time without checking where the input ends.
+inline constexpr std::size_t kInputPadding = 64;
+
+class BatchOutput;
+
+// A run of lines a mode answered at once (LineReader::AnswerUsualLines).
+struct UsualLines {
+  std::size_t bytes = 0;         // the lines' bytes, line breaks included
+  unsigned long long count = 0;  // the lines
+  bool written = true;           // false when writing the answers failed
+};
+
+// How a batch mode reads its lines. The driver offers the lines it has read to
+// AnswerUsualLines, which answers the lines of the usual form, by far the most, in one loop.
+// Each other line it hands over whole (AnswerWhole) or, when the read buffer holds only a part
+// of it, in pieces, without its line break and without a CR before the break, then asks for the
+// answer with Finish.
 class LineReader {
  public:
   virtual ~LineReader() = default;
+
+  // Answers the whole lines at the start of `rest` while they are of the mode's usual form,
+  // writing their answer lines to `output`, and says how many it answered: it stops at the first
+  // other line, at the end of the last whole line, or when a write fails. The lines it leaves
+  // get the same answers, or rejections, the general way. `rest` is followed by kInputPadding
+  // zero bytes.
+  virtual UsualLines AnswerUsualLines(std::string_view /*rest*/, BatchOutput& /*output*/) {
+    return {};
+  }
 
   // The next piece of the current line. Returns false and sets `reason` to reject the line
   // before its end: the reader is then ready for the next line and the driver skips the rest
@@ -31,8 +55,8 @@ class LineReader {
   // then ready for the next line.
   virtual bool Finish(AnswerSpace answer, std::size_t& length, std::string& reason) = 0;
 
-  // A line that came whole in one piece, the usual case: Take then Finish, unless the mode
-  // answers such a line more directly.
+  // A line that came whole in one piece: Take then Finish, unless the mode answers such a line
+  // more directly.
   virtual bool AnswerWhole(std::string_view line, AnswerSpace answer, std::size_t& length,
                            std::string& reason) {
     return Take(line, reason) && Finish(answer, length, reason);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "quorvel_calc/descriptor_output.h"
 #include "quorvel_calc/same_file.h"
 
 namespace quorvel::calc {
@@ -46,7 +47,7 @@ void BatchOutput::Block::Append(std::string_view text) {
 
 bool BatchOutput::Block::Write() {
   if (ok_ && used_ != 0) {
-    ok_ = std::fwrite(bytes_.data(), 1, used_, file_) == used_ && std::fflush(file_) == 0;
+    ok_ = WriteThrough(file_, std::string_view(bytes_.data(), used_));
   }
   used_ = 0;
   return ok_;

@@ -29,6 +29,22 @@ class BatchOutput {
     return !answers_.Full() || Flush();
   }
 
+  // For a loop that writes many answer lines in turn, keeping its place in a local rather than
+  // in the block: each line goes at `next` (an answer of up to kMaxAnswerLength bytes and its
+  // line break) while `next` is before `full`; EndAnswers then takes the lines.
+  struct AnswerRoom {
+    char* next;
+    const char* full;
+  };
+  AnswerRoom Answers() { return answers_.Room(); }
+
+  // Ends the answer lines written into Answers() up to `next`. False once writing the answers
+  // failed.
+  bool EndAnswers(const char* next) {
+    answers_.EndAt(next);
+    return !answers_.Full() || Flush();
+  }
+
   // Adds "line N: <reason>" to the reports. False once writing the answers failed.
   bool Report(unsigned long long line_number, std::string_view reason);
 
@@ -52,6 +68,8 @@ class BatchOutput {
       used_ += length;
       bytes_[used_++] = '\n';
     }
+    AnswerRoom Room() { return {bytes_.data() + used_, bytes_.data() + kBlockSize}; }
+    void EndAt(const char* next) { used_ = static_cast<std::size_t>(next - bytes_.data()); }
     void Append(std::string_view text);
     bool Full() const { return used_ >= kBlockSize; }
     // Writes what is collected; false once any write failed.

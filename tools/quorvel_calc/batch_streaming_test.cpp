@@ -1,6 +1,6 @@
 // How the batch driver meets its streams: what it has written by the time it reads again, the
-// reports written in blocks, one file for both streams keeping the lines' order, a read that a
-// signal interrupts, a read that fails.
+// reports written in blocks, one file for both streams keeping the lines' order, blocks written
+// past a stream's buffer, a read that a signal interrupts, a read that fails.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -25,6 +25,7 @@
 #include "quorvel_calc/batch_driver.h"
 #include "quorvel_calc/batch_input.h"
 #include "quorvel_calc/descriptor_input.h"
+#include "quorvel_calc/descriptor_output.h"
 #include "quorvel_calc/format_mode.h"
 #include "quorvel_calc/parse_mode.h"
 
@@ -228,6 +229,21 @@ TEST(BatchStreamingTest, AReadThatASignalInterruptsIsMadeAgain) {
   EXPECT_EQ(ReadAll(err), "");
   std::fclose(out);
   std::fclose(err);
+}
+
+// A block written past a stream's buffer to its descriptor comes after what the stream held,
+// and a stream without a descriptor is written through.
+TEST(BatchStreamingTest, BlocksAreWrittenAfterWhatTheStreamHolds) {
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  std::fputs("held ", file);
+  ASSERT_TRUE(WriteThrough(file, "block"));
+  std::fputs(" after", file);
+  EXPECT_EQ(ReadAll(file), "held block after");
+  std::fclose(file);
+  RecordingStream without_descriptor;
+  ASSERT_TRUE(WriteThrough(without_descriptor.file(), "block"));
+  EXPECT_EQ(without_descriptor.Written(), "block");
 }
 
 TEST(BatchStreamingTest, AFailedReadIsReported) {

@@ -3,15 +3,46 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "convert/format_number.h"
+#include "convert/number_layout.h"
 #include "quorvel_calc/bounded_line_reader.h"
 #include "quorvel_calc/hex_text.h"
+#include "quorvel_calc/usual_lines.h"
 
 namespace quorvel::calc {
+namespace {
+
+static_assert(kMaxNumberTextLength <= kMaxAnswerLength && kMaxAnswerLength <= kNumberTextCapacity,
+              "every text fits the answer, and the answer's room can be copied from the text");
+
+// The calculator's text for the double with the bits `bits`. The whole room is copied, a fixed
+// size, rather than the text's length.
+void WriteText(std::uint64_t bits, AnswerSpace answer, std::size_t& length) {
+  const NumberText text = FormatNumber(std::bit_cast<double>(bits));
+  std::memcpy(answer.data(), text.chars.data(), answer.size());
+  length = text.length;
+}
+
+// The usual line: exactly 16 hex digits.
+bool AnswerUsualLine(std::string_view line, AnswerSpace answer, std::size_t& length) {
+  std::uint64_t bits = 0;
+  if (line.size() != kWordHexDigits || !ReadHexWordAt(line.data(), bits)) {
+    return false;
+  }
+  WriteText(bits, answer, length);
+  return true;
+}
+
+UsualLines AnswerUsualLines(std::string_view rest, BatchOutput& output) {
+  return AnswerFixedLinesWhile<kWordHexDigits>(rest, output, AnswerUsualLine);
+}
+
+}  // namespace
 
 bool FormatLine(std::string_view line, AnswerSpace answer, std::size_t& length,
                 std::string& reason) {
@@ -19,13 +50,12 @@ bool FormatLine(std::string_view line, AnswerSpace answer, std::size_t& length,
   if (!ReadWordField(line, 1, bits, reason)) {
     return false;
   }
-  const NumberText text = FormatNumber(std::bit_cast<double>(bits));
-  length = text.View().copy(answer.data(), answer.size());
+  WriteText(bits, answer, length);
   return true;
 }
 
 std::unique_ptr<LineReader> NewFormatReader() {
-  return std::make_unique<BoundedLineReader>(FormatLine);
+  return std::make_unique<BoundedLineReader>(AnswerUsualLines, FormatLine);
 }
 
 }  // namespace quorvel::calc

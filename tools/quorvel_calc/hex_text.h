@@ -1,4 +1,5 @@
-// Hexadecimal spelling of bytes and of 64-bit words, as the batch modes read and write them.
+// Hexadecimal spelling of bytes and of 64-bit words, as the batch modes read and write them; the
+// reading and writing a line at a time is in hex_lanes.h.
 #pragma once
 
 #include <array>
@@ -7,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace quorvel::calc {
+#include "quorvel_calc/hex_lanes.h"
 
-inline constexpr std::size_t kWordHexDigits = 16;
+namespace quorvel::calc {
 
 // For every byte value: the value of the hex digit (either case), or -1.
 inline constexpr std::array<std::int8_t, 256> kHexDigitValues = [] {
@@ -28,10 +29,6 @@ inline constexpr std::array<std::int8_t, 256> kHexDigitValues = [] {
 // The value of a hex digit (either case), or -1.
 inline int HexDigitValue(char c) { return kHexDigitValues[static_cast<unsigned char>(c)]; }
 
-// Reads exactly 16 hex digits (either case), most significant first, into `word`; false when
-// the text is not that.
-bool ReadHexWord(std::string_view digits, std::uint64_t& word);
-
 // Reads a field of exactly 16 hex digits, a double's bits, most significant first, into
 // `word`. Otherwise returns false and sets `reason`, quoting the offending bytes; `column` is
 // where the field starts in its line, counted from 1.
@@ -40,14 +37,5 @@ bool ReadWordField(std::string_view field, std::size_t column, std::uint64_t& wo
 
 // The lowercase hex spelling of `bytes`, two digits a byte, as a parse line gives a text.
 std::string HexOfBytes(std::string_view bytes);
-
-// Decodes a parse line's hex (two digits a byte, either case) into the text's bytes at `text`,
-// which has room for hex.size() / 2. False, leaving `text` undefined, when the count of digits is
-// odd, a character is not a hex digit or a byte is NUL: the caller's careful reading then finds
-// and reports the fault.
-bool DecodeHexText(std::string_view hex, char* text);
-
-// Writes the 16 lowercase hex digits of `word`, most significant first, to `out`.
-void WriteHexWord(std::uint64_t word, char* out);
 
 }  // namespace quorvel::calc

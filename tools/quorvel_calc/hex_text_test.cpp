@@ -1,12 +1,14 @@
-// The word-at-a-time hex reading must agree with the digit table on every byte value.
+// The hex reading sixteen digits at a time must agree with the digit table on every byte value.
 #include "quorvel_calc/hex_text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace quorvel::calc {
 namespace {
@@ -40,17 +42,20 @@ TEST(HexTextTest, ReadWordFieldChecksEveryByteAtEveryPosition) {
 
 // A parse line's hex decoded: accepted exactly when the count of digits is even, every character
 // is a hex digit and no byte is NUL, with the bytes in their order. Every byte value is put at
-// every position of lines whose lengths take each way through the decoder: one to three pairs,
-// one or two eight-digit blocks, sixteen-digit blocks with and without an overlapping last one.
+// every position of lines of one to three blocks of sixteen digits and of the lengths between.
+// The line is followed by hex digits, which must not count, and the text's room by marks, which
+// must stay.
 TEST(HexTextTest, DecodeHexTextChecksEveryByteAtEveryPosition) {
   const std::string digits = "0123456789abcdefABCDEF";
-  for (std::size_t length = 1; length <= 42; ++length) {
+  constexpr std::size_t kReadPast = 15;
+  constexpr std::size_t kWrittenPast = 7;
+  for (std::size_t length = 0; length <= 42; ++length) {
     std::string base;
     for (std::size_t i = 0; i < length; ++i) base += digits[(7 * i + 3) % digits.size()];
-    for (std::size_t position = 0; position < length; ++position) {
-      for (int byte = 0; byte < 256; ++byte) {
-        std::string hex = base;
-        hex[position] = static_cast<char>(byte);
+    for (std::size_t position = 0; position < std::max<std::size_t>(length, 1); ++position) {
+      for (int byte = 0; byte < (length == 0 ? 1 : 256); ++byte) {
+        std::string hex = base + std::string(kReadPast, 'f');
+        if (length != 0) hex[position] = static_cast<char>(byte);
         std::string expected;  // the bytes, when the line is to be accepted
         bool accept = length % 2 == 0;
         for (std::size_t i = 0; accept && i < length; i += 2) {
@@ -59,12 +64,13 @@ TEST(HexTextTest, DecodeHexTextChecksEveryByteAtEveryPosition) {
           accept = high >= 0 && low >= 0 && (high | low) != 0;
           expected += static_cast<char>((high << 4) | low);
         }
-        std::string text(length / 2 + 8, '#');
-        ASSERT_EQ(DecodeHexText(hex, text.data()), accept)
+        std::string text(length / 2 + kWrittenPast + 8, '#');
+        ASSERT_EQ(DecodeHexText(std::string_view(hex).substr(0, length), text.data()), accept)
             << "length " << length << ", byte " << byte << " at " << position;
         if (accept) {
           ASSERT_EQ(text.substr(0, length / 2), expected) << hex;
-          ASSERT_EQ(text.substr(length / 2), std::string(8, '#')) << "wrote past the text";
+          ASSERT_EQ(text.substr(length / 2 + kWrittenPast), std::string(8, '#'))
+              << "wrote too far past the text";
         }
       }
     }

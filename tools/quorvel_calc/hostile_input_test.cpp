@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@
 #include "quorvel_calc/batch_input.h"
 #include "quorvel_calc/format_mode.h"
 #include "quorvel_calc/hex_text.h"
+#include "quorvel_calc/memory_stream.h"
 #include "quorvel_calc/parse_mode.h"
 #include "quorvel_calc/quoted_both_ends.h"
 #include "quorvel_calc/user_form.h"
@@ -67,29 +67,6 @@ ValidLine ValidLineOf(Mode mode) {
   }
   return {};
 }
-
-// Everything a stream received, read back once it is closed.
-class MemoryStream {
- public:
-  MemoryStream() : file_(open_memstream(&bytes_, &size_)) {}
-  ~MemoryStream() {
-    if (file_ != nullptr) std::fclose(file_);
-    std::free(bytes_);  // NOLINT(*-no-malloc): open_memstream's buffer
-  }
-  MemoryStream(const MemoryStream&) = delete;
-  MemoryStream& operator=(const MemoryStream&) = delete;
-
-  std::FILE* file() { return file_; }
-  std::string Text() {
-    std::fflush(file_);
-    return {bytes_, size_};
-  }
-
- private:
-  char* bytes_ = nullptr;
-  std::size_t size_ = 0;
-  std::FILE* file_;
-};
 
 struct BatchResult {
   int status;

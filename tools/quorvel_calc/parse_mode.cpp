@@ -12,8 +12,26 @@
 #include "convert/text_to_number.h"
 #include "quorvel_calc/hex_text.h"
 #include "quorvel_calc/quoted_bytes.h"
+#include "quorvel_calc/usual_lines.h"
 
 namespace quorvel::calc {
+
+static_assert(ParseLineReader::kDirectTextLength % 8 == 0,
+              "DecodeHexText writes blocks of 8 bytes, which text_ must hold");
+
+// The usual line: a text short enough to convert whole, without a fault. Any other line goes
+// through Take and Finish, which find and report its fault.
+UsualLines ParseLineReader::AnswerUsualLines(std::string_view rest, BatchOutput& output) {
+  return AnswerLinesWhile(
+      rest, output, [this](std::string_view hex, AnswerSpace answer, std::size_t& length) {
+        if (hex.size() > 2 * kDirectTextLength || !DecodeHexText(hex, text_.data())) {
+          return false;
+        }
+        text_[hex.size() / 2] = '\0';
+        WriteAnswer(TextToNumber(text_.data()), answer, length);
+        return true;
+      });
+}
 
 bool ParseLineReader::Take(std::string_view hex, std::string& reason) {
   const std::uint64_t first_column = hex_digits_ + 1;
@@ -96,19 +114,6 @@ bool ParseLineReader::Finish(AnswerSpace answer, std::size_t& length, std::strin
   WriteAnswer(number, answer, length);
   Reset();
   return true;
-}
-
-// A whole line whose text is short enough to convert whole, the usual case: decoded a word at a
-// time, with nothing to keep between pieces. A line this cannot take, because it is too long or
-// has a fault somewhere, goes through Take and Finish, which find and report the fault.
-bool ParseLineReader::AnswerWhole(std::string_view hex, AnswerSpace answer, std::size_t& length,
-                                  std::string& reason) {
-  if (hex.size() <= 2 * kDirectTextLength && DecodeHexText(hex, text_.data())) {
-    text_[hex.size() / 2] = '\0';
-    WriteAnswer(TextToNumber(text_.data()), answer, length);
-    return true;
-  }
-  return LineReader::AnswerWhole(hex, answer, length, reason);
 }
 
 void ParseLineReader::WriteAnswer(double number, AnswerSpace answer, std::size_t& length) {

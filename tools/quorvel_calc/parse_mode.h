@@ -25,10 +25,9 @@ class ParseLineReader final : public LineReader {
  public:
   static constexpr std::size_t kDirectTextLength = 4096;
 
+  UsualLines AnswerUsualLines(std::string_view rest, BatchOutput& output) override;
   bool Take(std::string_view hex, std::string& reason) override;
   bool Finish(AnswerSpace answer, std::size_t& length, std::string& reason) override;
-  bool AnswerWhole(std::string_view hex, AnswerSpace answer, std::size_t& length,
-                   std::string& reason) override;
 
  private:
   void WriteAnswer(double number, AnswerSpace answer, std::size_t& length);

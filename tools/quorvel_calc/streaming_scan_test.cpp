@@ -137,56 +137,5 @@ TEST(StreamingScanTest, ParseModeMatchesTextToNumberOnLongTexts) {
   }
 }
 
-// A whole line is answered on a shorter way than one handed over in pieces; both must give the
-// same answer, or the same rejection with the same reason. Lines are random hex of random texts,
-// some with a digit replaced by another byte, cut short by one digit or given a NUL byte.
-TEST(StreamingScanTest, WholeLinesAreAnsweredAsLinesInPieces) {
-  const std::vector<std::string> tokens = {"1", "25", "0",        ".",        "-",          "e",
-                                           "+", " ",  "\xA3\xB1", "\xA3\xAE", "9999999999", "x"};
-  std::mt19937 random(7);
-  std::uniform_int_distribution<std::size_t> pick(0, tokens.size() - 1);
-  for (int i = 0; i < 100000; ++i) {
-    std::string text;
-    for (int n = static_cast<int>(random() % 12); n > 0; --n) text += tokens[pick(random)];
-    std::string hex = HexOfBytes(text);
-    switch (random() % 4) {
-      case 0:
-        if (!hex.empty()) hex[random() % hex.size()] = static_cast<char>(random() % 256);
-        break;
-      case 1:
-        if (!hex.empty()) hex.pop_back();
-        break;
-      case 2:
-        hex.insert(hex.size() / 4 * 2, "00");
-        break;
-      default:
-        break;
-    }
-    ParseLineReader whole;
-    ParseLineReader in_pieces;
-    std::array<char, kMaxAnswerLength> whole_answer{};
-    std::array<char, kMaxAnswerLength> pieces_answer{};
-    std::size_t whole_length = 0;
-    std::size_t pieces_length = 0;
-    std::string whole_reason;
-    std::string pieces_reason;
-    const bool whole_answered = whole.AnswerWhole(hex, whole_answer, whole_length, whole_reason);
-    bool pieces_answered = true;
-    for (std::size_t at = 0; pieces_answered && at < hex.size(); at += 3) {
-      pieces_answered = in_pieces.Take(std::string_view(hex).substr(at, 3), pieces_reason);
-    }
-    pieces_answered =
-        pieces_answered && in_pieces.Finish(pieces_answer, pieces_length, pieces_reason);
-    ASSERT_EQ(whole_answered, pieces_answered) << hex;
-    if (whole_answered) {
-      ASSERT_EQ(std::string_view(whole_answer.data(), whole_length),
-                std::string_view(pieces_answer.data(), pieces_length))
-          << hex;
-    } else {
-      ASSERT_EQ(whole_reason, pieces_reason) << hex;
-    }
-  }
-}
-
 }  // namespace
 }  // namespace quorvel::calc

@@ -1,0 +1,129 @@
+// Hex digits sixteen at a time, for the batch modes' loops, which read or write one or two
+// words of hex a line: checked and converted in the lanes of the compiler's vector extension
+// (SSE2 on x86-64), inline so that a loop keeps its values in registers.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace quorvel::calc {
+
+inline constexpr std::size_t kWordHexDigits = 16;
+
+namespace hex_lanes {
+
+// The lanes are laid out for a little-endian host, as the conversions this tool links are: the
+// first byte in memory is a word's lowest.
+static_assert(std::endian::native == std::endian::little,
+              "the lanes are laid out for a little-endian load and store");
+
+// Lanes of sixteen bytes, and of eight 16-bit halves: every operation works on all lanes at
+// once. They stay inside each function, never passed by value, so that a target without vector
+// registers keeps its usual calling convention.
+using ByteLanes = std::uint8_t __attribute__((vector_size(16)));
+using SignedByteLanes = std::int8_t __attribute__((vector_size(16)));
+using HalfLanes = std::uint16_t __attribute__((vector_size(16)));
+using EightByteLanes = std::uint8_t __attribute__((vector_size(8)));
+
+inline constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+
+// The sixteen characters at `chars` as eight pairs of hex digits (either case), one a 16-bit
+// lane: in `pairs` the byte a pair spells, the first digit the more significant, and in
+// `pair_is_hex` all ones where both characters are hex digits (`pairs` means nothing there
+// otherwise).
+inline void SpellSixteenHexDigits(const char* chars, HalfLanes& pairs, HalfLanes& pair_is_hex) {
+  ByteLanes c{};
+  std::memcpy(&c, chars, sizeof c);
+  // A range of byte values [first, first + size) is moved to [-128, -128 + size) of the signed
+  // bytes, where one signed comparison tells it (SSE2 compares signed bytes only). Digits are
+  // '0' to '9'; letters of either case are 'a' to 'f' once bit 5 is set, which brings no other
+  // byte into that range.
+  const ByteLanes digits_moved = c + static_cast<std::uint8_t>(0x80 - '0');
+  const ByteLanes letters_moved = (c | 0x20) + static_cast<std::uint8_t>(0x80 - 'a');
+  const auto is_letter = reinterpret_cast<SignedByteLanes>(letters_moved) < -0x80 + 6;
+  const auto is_hex_digit =
+      (reinterpret_cast<SignedByteLanes>(digits_moved) < -0x80 + 10) | is_letter;
+  // A digit's value is its low four bits, plus 9 for a letter.
+  const ByteLanes nibbles = (c & 0x0F) + (reinterpret_cast<ByteLanes>(is_letter) & 9);
+  // Each half holds one pair of characters, the first in its low byte.
+  std::memcpy(&pairs, &nibbles, sizeof pairs);
+  std::memcpy(&pair_is_hex, &is_hex_digit, sizeof pair_is_hex);
+  pairs = ((pairs << 4) & 0xF0) | (pairs >> 8);
+  pair_is_hex = reinterpret_cast<HalfLanes>(pair_is_hex == 0xFFFF);
+}
+
+// The low byte of each lane, the first lane's lowest: the lanes in the order of the text.
+inline std::uint64_t LowBytes(const HalfLanes& lanes) {
+  const EightByteLanes bytes = __builtin_convertvector(lanes, EightByteLanes);
+  std::uint64_t word = 0;
+  std::memcpy(&word, &bytes, sizeof word);
+  return word;
+}
+
+}  // namespace hex_lanes
+
+// Reads the 16 hex digits (either case) at `chars`, most significant first, into `word`; false
+// when any of the 16 bytes is not a hex digit.
+inline bool ReadHexWordAt(const char* chars, std::uint64_t& word) {
+  hex_lanes::HalfLanes pairs{};
+  hex_lanes::HalfLanes pair_is_hex{};
+  hex_lanes::SpellSixteenHexDigits(chars, pairs, pair_is_hex);
+  word = __builtin_bswap64(hex_lanes::LowBytes(pairs));  // the first byte is the most significant
+  return hex_lanes::LowBytes(pair_is_hex) == ~std::uint64_t{0};
+}
+
+// Decodes a parse line's hex (two digits a byte, either case) into the text's bytes at `text`.
+// False, leaving `text` undefined, when the count of digits is odd, a character is not a hex
+// digit or a byte is NUL: the caller's careful reading then finds and reports the fault. Works
+// in blocks of 16 digits: up to 15 bytes past the end of `hex` are read (their values do not
+// matter), and the text is written in blocks of 8 bytes, so `text` has room for hex.size() / 2
+// bytes rounded up to a multiple of 8.
+inline bool DecodeHexText(std::string_view hex, char* text) {
+  if (hex.size() % 2 != 0) {
+    return false;
+  }
+  constexpr std::size_t kBlockDigits = 16;
+  std::uint64_t bad_pairs = 0;  // a set byte for each pair that is not a byte of a text
+  for (std::size_t at = 0; at < hex.size(); at += kBlockDigits) {
+    hex_lanes::HalfLanes pairs{};
+    hex_lanes::HalfLanes pair_is_hex{};
+    hex_lanes::SpellSixteenHexDigits(hex.data() + at, pairs, pair_is_hex);
+    const std::uint64_t bytes = hex_lanes::LowBytes(pairs);
+    std::memcpy(text + at / 2, &bytes, sizeof bytes);
+    const auto is_text_byte = reinterpret_cast<hex_lanes::HalfLanes>(pairs != 0) & pair_is_hex;
+    std::uint64_t bad = ~hex_lanes::LowBytes(is_text_byte);
+    // The pairs past the end of `hex` do not count.
+    if (const std::size_t pair_count = (hex.size() - at) / 2; pair_count < sizeof bytes) {
+      bad &= ~(~std::uint64_t{0} << (8 * pair_count));
+    }
+    bad_pairs |= bad;
+  }
+  return bad_pairs == 0;
+}
+
+// Writes the 16 lowercase hex digits of `word`, most significant first, to `out`.
+inline void WriteHexWord(std::uint64_t word, char* out) {
+  using hex_lanes::ByteLanes;
+  using hex_lanes::EightByteLanes;
+  using hex_lanes::kEveryByte;
+  // The word's bytes, most significant first, each split into its two digits' values, which
+  // are then interleaved: high, low, high, low.
+  const std::uint64_t in_text_order = __builtin_bswap64(word);
+  // Split on the whole word: the target may have no shift of single bytes.
+  EightByteLanes high{};
+  EightByteLanes low{};
+  const std::uint64_t high_values = (in_text_order >> 4) & (0x0F * kEveryByte);
+  const std::uint64_t low_values = in_text_order & (0x0F * kEveryByte);
+  std::memcpy(&high, &high_values, sizeof high);
+  std::memcpy(&low, &low_values, sizeof low);
+  const ByteLanes values =
+      __builtin_shufflevector(high, low, 0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15);
+  // A value v is '0' + v, plus 0x27 from 10 on ('a' is '0' + 10 + 0x27).
+  const ByteLanes digits = values + '0' + ((values > 9) & 0x27);
+  std::memcpy(out, &digits, sizeof digits);
+}
+
+}  // namespace quorvel::calc
