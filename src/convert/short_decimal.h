@@ -93,7 +93,7 @@ inline std::optional<double> ShortDecimal(bool negative, std::uint64_t n, std::i
   using short_decimal_detail::kFactors;
   const auto index = static_cast<std::uint64_t>(p - kSmallestShortDecimalPower);
   if (index >= kFactors.size()) return std::nullopt;
-  const auto& factor = kFactors[index];
+  const auto& factor = kFactors[static_cast<std::size_t>(index)];
   if (n > factor.largest_n) return std::nullopt;
   const int c = std::countl_zero(n);
   const auto high = static_cast<std::uint64_t>((Uint128{n << c} * factor.significand) >> 64);
