@@ -30,7 +30,7 @@ struct LiveState {
   DWORD selection_start = 0;
   DWORD selection_end = 0;
   LRESULT item = CB_ERR;  // a combo box's selected item
-  bool editable = false;  // the text is the user's own, not an item's
+  bool editable = false;  // a combo box whose text is the user's own, not an item's
 };
 
 struct ControlKindBinding {

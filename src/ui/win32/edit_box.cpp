@@ -148,7 +148,6 @@ std::optional<PropertyValue> ReadLive(HWND box, std::int32_t number) {
 LiveState ReadLiveState(HWND box) {
   LiveState state;
   state.text = WindowText(box);
-  state.editable = true;
   SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&state.selection_start),
                reinterpret_cast<LPARAM>(&state.selection_end));
   return state;
