@@ -1,5 +1,6 @@
 #include "convert/nearest_far_from_halfway.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <optional>
@@ -19,7 +20,42 @@ constexpr Uint128 kHalfway = Uint128{1} << (kDroppedBits - 1);
 constexpr Uint128 kSafeDistance = Uint128{1} << 55;
 constexpr std::uint64_t kTwoToThe53 = std::uint64_t{1} << 53;
 constexpr std::int32_t kSmallestExponent = -1021;
+constexpr std::int32_t kSmallestSubnormalExponent = -1075;
+constexpr std::int32_t kBelowHalfTheSmallestSubnormal = -1077;
 constexpr std::int32_t kInfiniteExponent = 1024;
+
+// The same for E < -1021, where the doubles near x are the multiples of 2^-1074 (the subnormal
+// numbers, then those of exponent -1022, with the same spacing): the result's bits are simply
+// that multiple, a carry into the next binade included. In units of 2^(E - 127) the spacing is
+// 2^d with d = -947 - E (75 for E = -1022, 128 for E = -1075), the halfway points sit where z's
+// low d bits would be exactly 2^(d - 1), and the double nearest to z is z's bits above the low
+// d, plus one when those are above 2^(d - 1).
+//
+// The procedure's y is the same as above (the extended exponent reaches far below these
+// values), within 2^54 units of z. RoundToDouble gives y's nearest multiple of 2^-1074 but for
+// one thing: below 2^-1022 it first cuts y's significand to the bits of weight 2^-1118 and up,
+// so that a y above a halfway point by less than 2^-1118 counts as the tie and goes toward zero.
+// 2^-1118 is 2^(-991 - E) units. So z must lie farther than 2^54 + 2^(-991 - E) units from every
+// halfway point; 2^s with s = max(55, -990 - E) is that far, and s < d - 1. Halfway points of
+// neighbouring cells lie 2^d units away, farther still.
+//
+// Below E = -1076, x and y lie below 2^-1076 (1 + 2^-74), under the halfway point 2^-1075, and
+// both round to zero. For E = -1076 the value may lie just below that halfway point: it is left
+// to the full procedure.
+std::optional<double> SmallNearestFarFromHalfway(bool negative, Uint128 z, std::int32_t exponent) {
+  const std::uint64_t sign = IeeeDouble::Zero(negative).bits;
+  if (exponent < kBelowHalfTheSmallestSubnormal) return IeeeDouble{sign}.ToDouble();
+  if (exponent < kSmallestSubnormalExponent) return std::nullopt;
+  const int dropped_bits = -947 - exponent;
+  const int safe_bits = std::max(55, -990 - exponent);
+  const Uint128 dropped = z & (~Uint128{0} >> (128 - dropped_bits));
+  const Uint128 halfway = Uint128{1} << (dropped_bits - 1);
+  const Uint128 safe_distance = Uint128{1} << safe_bits;
+  if (dropped - (halfway - safe_distance) <= 2 * safe_distance) return std::nullopt;
+  const auto kept = dropped_bits == 128 ? 0 : static_cast<std::uint64_t>(z >> dropped_bits);
+  const auto above_halfway = static_cast<std::uint64_t>(z >> (dropped_bits - 1)) & 1;
+  return IeeeDouble{sign | (kept + above_halfway)}.ToDouble();
+}
 
 }  // namespace
 
@@ -49,7 +85,8 @@ constexpr std::int32_t kInfiniteExponent = 1024;
 // 2^73 units below it and the one above 2^(E+1) 2^75 units above it. When z's low 75 bits are
 // farther than 2^55 from 2^74, no halfway point lies between y and z, so the double nearest to
 // y, RoundToDouble's result, is the double nearest to z: its top 53 bits, plus one when the
-// low 75 bits are above 2^74. E >= -1021 keeps y within the normal range.
+// low 75 bits are above 2^74. E >= -1021 keeps y within the normal range; smaller values follow
+// below.
 std::optional<double> NearestFarFromHalfway(bool negative, std::uint64_t m, std::int32_t t,
                                             std::int64_t p) {
   if (p < kSmallestWidePowerOfTen || p > kLargestWidePowerOfTen) return std::nullopt;
@@ -62,7 +99,7 @@ std::optional<double> NearestFarFromHalfway(bool negative, std::uint64_t m, std:
   const int z_shift = static_cast<int>(z >> 127) == 0 ? 1 : 0;
   z <<= z_shift;
   std::int32_t exponent = 191 - c + wide.exponent - z_shift + t;
-  if (exponent < kSmallestExponent) return std::nullopt;
+  if (exponent < kSmallestExponent) return SmallNearestFarFromHalfway(negative, z, exponent);
 
   // Within kSafeDistance of the halfway point exactly when dropped - (kHalfway - kSafeDistance),
   // taken modulo 2^128, is at most 2 × kSafeDistance; outside it the low 75 bits are above the

@@ -10,7 +10,8 @@ namespace quorvel {
 
 // What NumberFromScan gives when the value its scaling starts from is M × 2^t (1 <= M < 2^64,
 // t >= 0) and the power of ten is P, provided M × 2^t × 10^P lies far enough from a halfway
-// point and within the normal range or above it; nothing otherwise (also for P outside -350 to
+// point (between two doubles, subnormal ones included, or between zero and the smallest one)
+// and not within a factor of two below 2^-1075; nothing otherwise (also for P outside -350 to
 // 310). With t = 0, M may also be that value times 10^z and P lowered by z (trailing zeros the
 // procedure would remove first).
 std::optional<double> NearestFarFromHalfway(bool negative, std::uint64_t m, std::int32_t t,

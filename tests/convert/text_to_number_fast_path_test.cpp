@@ -26,8 +26,8 @@ struct BoundaryCase {
 };
 
 // Around the edges of each shortcut: N × 5^P at and just above 2^53, P at 22 and 23, -3 and
-// -4, -8 and -9, N around 10^15 and 2^53, whole numbers at 10^13 and 2^53, and halfway cases that
-// the shortcuts must leave to the full procedure.
+// -4, -8 and -9, N around 10^15 and 2^53, whole numbers at 10^13 and 2^53, halfway cases that
+// the shortcuts must leave to the full procedure, and the subnormal range.
 TEST(TextToNumberFastPathTest, BoundaryCasesMatchTheFullProcedureAndTheNearestDouble) {
   const auto kCases = std::to_array<BoundaryCase>({
       {"3e22", 0x449969368974C05B},
@@ -99,6 +99,25 @@ TEST(TextToNumberFastPathTest, BoundaryCasesMatchTheFullProcedureAndTheNearestDo
       {"9007199254740989e-2", 0x42D47AE147AE1479},
       {"4503599627370497e-1", 0x42F999999999999B},
       {"-12345678901234.5", 0xC2A674E79C5FE500},
+      // The 128-bit product below the normal range: zero under half the smallest subnormal,
+      // the binade just below that half left to the full procedure, subnormals near halfway
+      // points, and the step from the largest subnormal to the smallest normal.
+      {"1e-324", 0x0000000000000000},
+      {"-1e-330", 0x8000000000000000},
+      {"2.4703282292062327e-324", 0x0000000000000000},
+      // Above a halfway point by less than 2^-1118, which the procedure cuts off: toward zero.
+      {"2.4703282292062328e-324", 0x0000000000000000},
+      {"3e-324", 0x0000000000000001},
+      {"4.9406564584124654e-324", 0x0000000000000001},
+      {"-5e-324", 0x8000000000000001},
+      {"7.4109846876186982e-324", 0x0000000000000001},  // the same
+      {"7.5e-324", 0x0000000000000002},
+      {"1.2345678901234567e-320", 0x00000000000009C3},
+      {"1.23456789012345678901234e-315", 0x000000000EE4DB1B},
+      {"1e-310", 0x000012688B70E62B},
+      {"2.2250738585072009e-308", 0x000FFFFFFFFFFFFF},
+      {"2.2250738585072014e-308", 0x0010000000000000},
+      {"4.4501477170144023e-308", 0x001FFFFFFFFFFFFF},
   });
   for (const BoundaryCase& c : kCases) {
     EXPECT_EQ(Bits(TextToNumber(c.text)), c.bits) << c.text;
