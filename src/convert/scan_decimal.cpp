@@ -1,6 +1,7 @@
 #include "convert/scan_decimal.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -31,18 +32,33 @@ struct DigitRuns {
   }
 };
 
-// The integer eight digit characters form, read as one little-endian word: neighbouring lanes
-// are joined, pairs (a × 10 + b, at most 99), quadruples (at most 9999), then the whole (below
-// 10^8), the first character being the most significant digit; no lane overflows into the next.
-std::uint64_t EightDigitsValue(const char* digits) {
+// The eight characters at `characters` as one word, the first as its lowest byte.
+std::uint64_t EightCharacters(const char* characters) {
   static_assert(std::endian::native == std::endian::little,
                 "the first character is taken as the lowest byte of the word");
   std::uint64_t lanes = 0;
-  std::memcpy(&lanes, digits, sizeof lanes);
+  std::memcpy(&lanes, characters, sizeof lanes);
+  return lanes;
+}
+
+// The integer eight digit characters form, read as one word: neighbouring lanes are joined,
+// pairs (a × 10 + b, at most 99), quadruples (at most 9999), then the whole (below 10^8), the
+// first character being the most significant digit; no lane overflows into the next.
+std::uint64_t EightDigitsValue(std::uint64_t lanes) {
   lanes -= 0x3030303030303030;
   lanes = (lanes * 10 + (lanes >> 8)) & 0x00FF00FF00FF00FF;
   lanes = (lanes * 100 + (lanes >> 16)) & 0x0000FFFF0000FFFF;
   return (lanes * 10'000 + (lanes >> 32)) & 0xFFFFFFFF;
+}
+
+std::uint64_t EightDigitsValue(const char* digits) {
+  return EightDigitsValue(EightCharacters(digits));
+}
+
+// Lanes below `count` (1 to 8) from `low`, the others from `high`.
+std::uint64_t JoinLanes(std::uint64_t low, std::uint64_t high, std::size_t count) {
+  const std::uint64_t low_mask = ~std::uint64_t{0} >> (64 - 8 * count);
+  return (low & low_mask) | (high & ~low_mask);
 }
 
 // The integer a run of up to 25 digits forms (below 2^84), built from two words: the first 19
@@ -70,8 +86,35 @@ struct DigitsValue {
   [[nodiscard]] Uint128 Value() const { return Uint128{leading} * trailing_scale + trailing; }
 };
 
+constexpr std::array<std::uint64_t, 9> kPowersOfTenUpTo8 = {
+    1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
+
+// The integer the first `count` digits form when 1 to 8 of them stand before the point and
+// 16 to 24 in all, as most long numbers are written: three words of eight characters, with no
+// loop over the digits. The first takes its characters up to the point from where the digits
+// start and the rest from one character further on, past the point; the second is the fraction
+// digits that follow; the third ends with the last digit and is taken from its last
+// count - 16 characters, the others counting as "0". Every character read lies between the
+// first digit and the last fraction digit, or is the byte after the point's digits.
+Uint128 ValueOfDigitsAroundThePoint(const DigitRuns& runs, std::size_t count) {
+  const std::size_t before = runs.integer_count;
+  const std::uint64_t first =
+      JoinLanes(EightCharacters(runs.integer), EightCharacters(runs.integer + 1), before);
+  const std::uint64_t second = EightCharacters(runs.fraction + 8 - before);
+  const std::size_t last_count = count - 16;
+  std::uint64_t last = 0;
+  if (last_count != 0) {
+    const std::uint64_t word = EightCharacters(runs.fraction + count - before - 8);
+    last = EightDigitsValue(last_count == 8 ? word
+                                            : JoinLanes(0x3030303030303030, word, 8 - last_count));
+  }
+  const std::uint64_t leading = EightDigitsValue(first) * 100'000'000 + EightDigitsValue(second);
+  return Uint128{leading} * kPowersOfTenUpTo8[last_count] + last;
+}
+
 // The integer the first `count` digits form (count <= 25).
 Uint128 ValueOfDigits(const DigitRuns& runs, std::size_t count) {
+  if (runs.integer_count - 1 < 8 && count >= 16) return ValueOfDigitsAroundThePoint(runs, count);
   const std::size_t from_integer = std::min(count, runs.integer_count);
   DigitsValue value;
   value.Append(runs.integer, from_integer);

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -19,7 +21,11 @@ namespace {
 
 void ExpectSameNumber(const std::string& text) {
   const ScannedNumber plain = ScanNumber(text.c_str());
-  const ScannedDecimal scanned = ScanDecimal(text.c_str());
+  // Scanned from a block of exactly the text's size, so that the address sanitizer reports any
+  // read past its end, which a string's spare capacity would hide.
+  const auto exact = std::make_unique<char[]>(text.size() + 1);
+  std::memcpy(exact.get(), text.c_str(), text.size() + 1);
+  const ScannedDecimal scanned = ScanDecimal(exact.get());
   ASSERT_EQ(scanned.has_digits, plain.has_digits) << text;
   ASSERT_EQ(scanned.stop, plain.stop) << text;
   if (!plain.has_digits) return;
@@ -60,6 +66,12 @@ TEST(ScanDecimalTest, FormsTheSameIntegerAndPowerAsTheDigitCollectingScan) {
                            "12345678901234567890",
                            "0.12345678901234567890",
                            "1234567890.1234567890",
+                           "1.2345678901234567890",
+                           "-9.87654321098765432109876",
+                           "1.234567890123456789012345",
+                           "12345678.9012345678901234567",
+                           "1234567.89012345678900000000",
+                           "123456789.012345678901234",
                            "1234567890123456789012345",
                            "1234567890123456789012345678.9",
                            "0.001234567890123456789012345678",
