@@ -6,8 +6,10 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -477,6 +479,43 @@ TEST_F(MainWindowTest, EveryShownTextHasGlyphs) {
   EXPECT_EQ(label1->font().weight(), QFont::Bold);
   EXPECT_EQ(label2->font().pixelSize(), 16);
   EXPECT_EQ(label2->font().weight(), QFont::Normal);
+}
+
+// `text` in `font` as the window draws it, black on white.
+QImage Drawn(const QFont& font, const QString& text) {
+  QImage image(400, 60, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
+  return image;
+}
+
+// The labels, the button and the combo box draw their text unshaped (CaptionFont), which
+// must leave every pixel as shaping would; the edit boxes shape what the user types.
+TEST_F(MainWindowTest, CaptionsDrawUnshapedAsShapingWould) {
+  const auto* label1 = static_cast<const LabelWidget*>(Control(kLabel1Id));
+  const auto* label2 = static_cast<const LabelWidget*>(Control(kLabel2Id));
+  const auto* button = static_cast<const QPushButton*>(Control(kButton1Id));
+  std::vector<std::pair<QFont, QString>> captions = {{label1->font(), label1->Text()},
+                                                     {label2->font(), label2->Text()},
+                                                     {button->font(), button->text()}};
+  for (int i = 0; i < Combo()->count(); ++i) {
+    captions.emplace_back(Combo()->font(), Combo()->itemText(i));
+  }
+  for (const auto& [font, text] : captions) {
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_EQ(font.styleStrategy(), QFont::PreferNoShaping);
+    EXPECT_EQ(Drawn(font, text), Drawn(TypedTextFont(font), text));
+  }
+  for (const std::uint32_t id : {kEditBox1Id, kEditBox2Id, kEditBox3Id}) {
+    EXPECT_EQ(Edit(id)->font().styleStrategy(), QFont::PreferDefault) << ControlName(id);
+  }
+  // The comparison sees kerning: a Latin pair that the default GUI face kerns.
+  const QFont gui = CaptionFont(DefaultGuiFont());
+  EXPECT_NE(Drawn(gui, QStringLiteral("AVAVAV")),
+            Drawn(TypedTextFont(gui), QStringLiteral("AVAVAV")));
 }
 
 TEST_F(MainWindowTest, FocusComesBackAfterDeactivation) {

@@ -14,7 +14,7 @@ namespace {
 
 QWidget* Make(const LoadedControl& control, QWidget* window, const ClickReport& click) {
   auto* button = new CaptionButton(window);
-  button->setFont(DefaultGuiFont());
+  button->setFont(CaptionFont(DefaultGuiFont()));
   UseStandardWindowColour(button);
   // Enter never presses a button of the window; only a click or Space does.
   button->setAutoDefault(false);
@@ -37,7 +37,7 @@ void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
                            control.Integer(kButtonVerticalAlignment));
       break;
     case kButtonFont:
-      button->setFont(MakeFont(control.FontAt(number)));
+      button->setFont(CaptionFont(MakeFont(control.FontAt(number))));
       break;
     default:
       break;

@@ -23,8 +23,13 @@ constexpr int kLeastOpenHeight = 160;
 
 void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number);
 
+// An editable box's field shows what the user types, its list the program's items.
+void UseTypedTextFontInField(QComboBox* box) {
+  if (box->isEditable()) box->lineEdit()->setFont(TypedTextFont(box->font()));
+}
+
 QWidget* Make(const LoadedControl& control, QWidget* window, const ClickReport& /*click*/) {
-  // The box takes the application's font, the default GUI font, until a font is stored.
+  // The box takes the window's font, the default GUI font for captions, until a font is stored.
   auto* box = new DropDownBox(window);
   UseStandardWindowColour(box);
   box->setInsertPolicy(QComboBox::NoInsert);
@@ -54,6 +59,7 @@ void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
           editable != box->isEditable()) {
         box->setEditable(editable);
       }
+      UseTypedTextFontInField(box);
       break;
     case kComboBoxContent:
       if (box->isEditable()) box->setEditText(FromGbk(control.Text(number)));
@@ -74,9 +80,10 @@ void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
       break;
     case kComboBoxFont:
       // Any change of the box's font makes its list (see DropDownBox): change only what differs.
-      if (const QFont font = MakeFont(control.FontAt(number)); font != box->font()) {
+      if (const QFont font = CaptionFont(MakeFont(control.FontAt(number))); font != box->font()) {
         box->setFont(font);
       }
+      UseTypedTextFontInField(box);
       Place(box, control);
       break;
     case kComboBoxSelection:

@@ -28,7 +28,7 @@ void SelectGbkBytes(EditBoxWidget& box, std::int32_t start, std::int32_t length)
 
 QWidget* Make(const LoadedControl& control, QWidget* window, const ClickReport& /*click*/) {
   auto* box = new EditBoxWidget(window);
-  box->setFont(DefaultGuiFont());
+  box->setFont(TypedTextFont(DefaultGuiFont()));
   UseStandardWindowColour(box);
   PrepareControlWidget(box, control);
   return box;
@@ -60,7 +60,7 @@ void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
       box->UpdateSelectionColours();
       break;
     case kEditBoxFont:
-      box->setFont(MakeFont(control.FontAt(number)));
+      box->setFont(TypedTextFont(MakeFont(control.FontAt(number))));
       Place(box, control);
       break;
     case kEditBoxHideSelection:

@@ -100,6 +100,16 @@ QFont MakeFont(const std::optional<Font>& stored) {
   return font;
 }
 
+QFont CaptionFont(QFont font) {
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  return font;
+}
+
+QFont TypedTextFont(QFont font) {
+  font.setStyleStrategy(QFont::PreferDefault);
+  return font;
+}
+
 QColor MakeColour(std::int32_t colour) {
   if (colour == kNoColour) return QApplication::palette().color(QPalette::Button);
   const auto rgb = static_cast<std::uint32_t>(colour);

@@ -27,6 +27,19 @@ QFont DefaultGuiFont();
 // The font a stored font stands for; none gives the default GUI font.
 QFont MakeFont(const std::optional<Font>& stored);
 
+// `font` for the text the program itself puts up (labels, button captions, a combo box's
+// items): laid out without OpenType shaping, each character's glyph and advance taken straight
+// from the font, as the classic Windows controls draw their text. The window then starts
+// without HarfBuzz at work, whose code and copies of the fonts' layout tables are some 0.55 MB
+// resident. For the window's captions this changes no pixel: its CJK faces have no ligatures,
+// and their one positioning feature kerns Latin letter pairs that the captions do not hold
+// (main_window_test draws each caption both ways).
+QFont CaptionFont(QFont font);
+
+// `font` for the text the user types (edit boxes, an editable combo box's field): shaped, so
+// that it keeps the font's kerning.
+QFont TypedTextFont(QFont font);
+
 // A stored colour; kNoColour gives the style's button-face colour.
 QColor MakeColour(std::int32_t colour);
 

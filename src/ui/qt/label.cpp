@@ -15,7 +15,7 @@ namespace {
 
 QWidget* Make(const LoadedControl& control, QWidget* window, const ClickReport& /*click*/) {
   auto* label = new LabelWidget(window);
-  label->setFont(DefaultGuiFont());
+  label->setFont(CaptionFont(DefaultGuiFont()));
   PrepareControlWidget(label, control);
   return label;
 }
@@ -27,7 +27,7 @@ void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
       label->SetText(FromGbk(control.Text(number)));
       break;
     case kLabelFont:
-      label->setFont(MakeFont(control.FontAt(number)));
+      label->setFont(CaptionFont(MakeFont(control.FontAt(number))));
       label->update();
       break;
     case kLabelTextColour:

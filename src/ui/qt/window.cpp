@@ -82,6 +82,9 @@ LayerWindow* MakeLayerWindow(const LoadedWindow& window,
                              std::function<void(std::uint32_t)> on_closed) {
   auto* widget = new LayerWindow(window.window.id(), window.tab_order, std::move(on_closed));
   widget->setWindowFlags(WindowFlagsOf(window.window));
+  // A combo box draws its items in the window's font until a font is stored for it: a font of
+  // its own would make its list at once (see DropDownBox).
+  widget->setFont(CaptionFont(DefaultGuiFont()));
   widget->setAttribute(Qt::WA_QuitOnClose, false);  // the services decide when the loop ends
   widget->SetSizeFixed(!BorderResizable(window.window.Integer(kWindowBorderStyle)));
   ApplyStoredProperties(widget, window.window);

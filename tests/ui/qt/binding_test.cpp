@@ -111,6 +111,22 @@ TEST_F(QtBindingTest, ComboListIsMadeWhenItFirstOpensWithLinesOnePixelHigherThan
   box->hidePopup();
 }
 
+// An editable combo box's field holds what the user types and keeps shaping, through a later
+// font too; the box's items are captions (see CaptionFont).
+TEST_F(QtBindingTest, EditableComboFieldKeepsShaping) {
+  for (PropertySetting& setting : Find(window_, kComboId).settings) {
+    if (setting.number == kComboBoxType) setting.value = kComboDropDown;
+  }
+  Load();
+  auto* box = static_cast<QComboBox*>(Control(kComboId));
+  ASSERT_TRUE(box->isEditable());
+  EXPECT_EQ(box->font().styleStrategy(), QFont::PreferNoShaping);
+  EXPECT_EQ(box->lineEdit()->font().styleStrategy(), QFont::PreferDefault);
+  Services().WriteProperty(kTestWindowId, kComboId, kComboBoxFont, kFontHeight, 20, 0);
+  EXPECT_EQ(box->lineEdit()->font().pixelSize(), 20);
+  EXPECT_EQ(box->lineEdit()->font().styleStrategy(), QFont::PreferDefault);
+}
+
 // Rows of the image that hold a dark text pixel, counted as separate bands.
 int TextBands(const QImage& image) {
   int bands = 0;
