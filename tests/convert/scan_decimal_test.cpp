@@ -7,9 +7,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "convert/number_from_scan.h"
 #include "convert/scan_number.h"
@@ -22,8 +23,9 @@ void ExpectSameNumber(const std::string& text) {
   const ScannedNumber plain = ScanNumber(text.c_str());
   // Scanned from a block of exactly the text's size, so that the address sanitizer reports any
   // read past its end, which a string's spare capacity would hide.
-  const std::vector<char> exact(text.c_str(), text.c_str() + text.size() + 1);
-  const ScannedDecimal scanned = ScanDecimal(exact.data());
+  const auto exact = std::make_unique<char[]>(text.size() + 1);  // NOLINT(*-avoid-c-arrays)
+  std::memcpy(exact.get(), text.c_str(), text.size() + 1);
+  const ScannedDecimal scanned = ScanDecimal(exact.get());
   ASSERT_EQ(scanned.has_digits, plain.has_digits) << text;
   ASSERT_EQ(scanned.stop, plain.stop) << text;
   if (!plain.has_digits) return;
