@@ -94,8 +94,9 @@ constexpr std::array<std::uint64_t, 9> kPowersOfTenUpTo8 = {
 // loop over the digits. The first takes its characters up to the point from where the digits
 // start and the rest from one character further on, past the point; the second is the fraction
 // digits that follow; the third ends with the last digit and is taken from its last
-// count - 16 characters, the others counting as "0". Every character read lies between the
-// first digit and the last fraction digit, or is the byte after the point's digits.
+// count - 16 characters, the others counting as "0". With at least 16 digits and at most 8 of
+// them before the point, every character read lies between the first digit and the last
+// fraction digit.
 Uint128 ValueOfDigitsAroundThePoint(const DigitRuns& runs, std::size_t count) {
   const std::size_t before = runs.integer_count;
   const std::uint64_t first =
