@@ -22,7 +22,7 @@ void ExpectSameBits(const std::string& text) {
 
 struct BoundaryCase {
   const char* text;
-  std::uint64_t bits;  // the nearest double, a tie going toward zero
+  std::uint64_t bits;  // the nearest double, a tie going toward zero (subnormals: see below)
 };
 
 // Around the edges of each shortcut: N × 5^P at and just above 2^53, P at 22 and 23, -3 and
