@@ -89,8 +89,9 @@ constexpr std::size_t kUsualLineLength = kSecond + kWordHexDigits;
 bool AnswerUsualLine(std::string_view line, AnswerSpace answer, std::size_t& length) {
   Calculation calculation;
   if (line.size() != kUsualLineLength || !IsOperationDigit(line[0]) || line[kFirst - 1] != ' ' ||
-      line[kSecond - 1] != ' ' || !ReadHexWordAt(line.data() + kFirst, calculation.first) ||
-      !ReadHexWordAt(line.data() + kSecond, calculation.second)) {
+      line[kSecond - 1] != ' ' ||
+      !ReadTwoHexWordsAt(line.data() + kFirst, line.data() + kSecond, calculation.first,
+                         calculation.second)) {
     return false;
   }
   calculation.operation = static_cast<Operation>(line[0] - '0');

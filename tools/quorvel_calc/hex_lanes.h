@@ -3,11 +3,16 @@
 // (SSE2 on x86-64), inline so that a loop keeps its values in registers.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quorvel::calc {
 
@@ -31,10 +36,10 @@ using EightByteLanes = std::uint8_t __attribute__((vector_size(8)));
 inline constexpr std::uint64_t kEveryByte = 0x0101010101010101;
 
 // The sixteen characters at `chars` as eight pairs of hex digits (either case), one a 16-bit
-// lane: in `pairs` the byte a pair spells, the first digit the more significant, and in
-// `pair_is_hex` all ones where both characters are hex digits (`pairs` means nothing there
-// otherwise).
-inline void SpellSixteenHexDigits(const char* chars, HalfLanes& pairs, HalfLanes& pair_is_hex) {
+// lane: in the low byte of each lane of `pairs` the byte a pair spells, the first digit the more
+// significant, and in `is_hex` a byte of all ones for each character that is a hex digit
+// (`pairs` means nothing where a character is not).
+inline void SpellSixteenHexDigits(const char* chars, HalfLanes& pairs, ByteLanes& is_hex) {
   ByteLanes c{};
   std::memcpy(&c, chars, sizeof c);
   // A range of byte values [first, first + size) is moved to [-128, -128 + size) of the signed
@@ -48,11 +53,24 @@ inline void SpellSixteenHexDigits(const char* chars, HalfLanes& pairs, HalfLanes
       (reinterpret_cast<SignedByteLanes>(digits_moved) < -0x80 + 10) | is_letter;
   // A digit's value is its low four bits, plus 9 for a letter.
   const ByteLanes nibbles = (c & 0x0F) + (reinterpret_cast<ByteLanes>(is_letter) & 9);
-  // Each half holds one pair of characters, the first in its low byte.
+  // Each half holds one pair of characters, the first in its low byte, which then takes the
+  // byte they spell: the first digit's value shifted up, the second's shifted down. The second's
+  // value is also left shifted up into the top four bits; it is zero exactly when the byte's low
+  // digit is, so a half is zero exactly when its byte is.
   std::memcpy(&pairs, &nibbles, sizeof pairs);
-  std::memcpy(&pair_is_hex, &is_hex_digit, sizeof pair_is_hex);
-  pairs = ((pairs << 4) & 0xF0) | (pairs >> 8);
-  pair_is_hex = reinterpret_cast<HalfLanes>(pair_is_hex == 0xFFFF);
+  pairs = (pairs << 4) | (pairs >> 8);
+  is_hex = reinterpret_cast<ByteLanes>(is_hex_digit);
+}
+
+// Whether every byte of `mask` (each all ones or zero) is all ones.
+inline bool AllBytesSet(const ByteLanes& mask) {
+#if defined(__SSE2__)
+  return _mm_movemask_epi8(reinterpret_cast<__m128i>(mask)) == 0xFFFF;
+#else
+  std::array<std::uint64_t, 2> halves{};
+  std::memcpy(halves.data(), &mask, sizeof halves);
+  return (halves[0] & halves[1]) == ~std::uint64_t{0};
+#endif
 }
 
 // The low byte of each lane, the first lane's lowest: the lanes in the order of the text.
@@ -63,16 +81,43 @@ inline std::uint64_t LowBytes(const HalfLanes& lanes) {
   return word;
 }
 
+// The low byte of each lane of `low` then of `high`: the lanes in the order of the text.
+inline void LowBytesOfBoth(const HalfLanes& low, const HalfLanes& high, std::uint64_t& first,
+                           std::uint64_t& second) {
+  const ByteLanes bytes =
+      __builtin_shufflevector(reinterpret_cast<ByteLanes>(low), reinterpret_cast<ByteLanes>(high),
+                              0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+  std::memcpy(&first, &bytes, sizeof first);
+  std::memcpy(&second, reinterpret_cast<const char*>(&bytes) + sizeof first, sizeof second);
+}
+
 }  // namespace hex_lanes
 
 // Reads the 16 hex digits (either case) at `chars`, most significant first, into `word`; false
 // when any of the 16 bytes is not a hex digit.
 inline bool ReadHexWordAt(const char* chars, std::uint64_t& word) {
   hex_lanes::HalfLanes pairs{};
-  hex_lanes::HalfLanes pair_is_hex{};
-  hex_lanes::SpellSixteenHexDigits(chars, pairs, pair_is_hex);
+  hex_lanes::ByteLanes is_hex{};
+  hex_lanes::SpellSixteenHexDigits(chars, pairs, is_hex);
   word = __builtin_bswap64(hex_lanes::LowBytes(pairs));  // the first byte is the most significant
-  return hex_lanes::LowBytes(pair_is_hex) == ~std::uint64_t{0};
+  return hex_lanes::AllBytesSet(is_hex);
+}
+
+// Reads the 16 hex digits (either case) at `first_chars` into `first` and those at
+// `second_chars` into `second`, most significant first; false when any of the 32 bytes is not a
+// hex digit. One check for both words: a line that holds two is read with one branch.
+inline bool ReadTwoHexWordsAt(const char* first_chars, const char* second_chars,
+                              std::uint64_t& first, std::uint64_t& second) {
+  hex_lanes::HalfLanes first_pairs{};
+  hex_lanes::ByteLanes first_is_hex{};
+  hex_lanes::HalfLanes second_pairs{};
+  hex_lanes::ByteLanes second_is_hex{};
+  hex_lanes::SpellSixteenHexDigits(first_chars, first_pairs, first_is_hex);
+  hex_lanes::SpellSixteenHexDigits(second_chars, second_pairs, second_is_hex);
+  hex_lanes::LowBytesOfBoth(first_pairs, second_pairs, first, second);
+  first = __builtin_bswap64(first);
+  second = __builtin_bswap64(second);
+  return hex_lanes::AllBytesSet(first_is_hex & second_is_hex);
 }
 
 // Decodes a parse line's hex (two digits a byte, either case) into the text's bytes at `text`.
@@ -89,8 +134,10 @@ inline bool DecodeHexText(std::string_view hex, char* text) {
   std::uint64_t bad_pairs = 0;  // a set byte for each pair that is not a byte of a text
   for (std::size_t at = 0; at < hex.size(); at += kBlockDigits) {
     hex_lanes::HalfLanes pairs{};
-    hex_lanes::HalfLanes pair_is_hex{};
-    hex_lanes::SpellSixteenHexDigits(hex.data() + at, pairs, pair_is_hex);
+    hex_lanes::ByteLanes is_hex{};
+    hex_lanes::SpellSixteenHexDigits(hex.data() + at, pairs, is_hex);
+    const auto pair_is_hex = reinterpret_cast<hex_lanes::HalfLanes>(
+        reinterpret_cast<hex_lanes::HalfLanes>(is_hex) == 0xFFFF);
     const std::uint64_t bytes = hex_lanes::LowBytes(pairs);
     std::memcpy(text + at / 2, &bytes, sizeof bytes);
     const auto is_text_byte = reinterpret_cast<hex_lanes::HalfLanes>(pairs != 0) & pair_is_hex;

@@ -40,6 +40,37 @@ TEST(HexTextTest, ReadWordFieldChecksEveryByteAtEveryPosition) {
   }
 }
 
+// Two words read at once: every byte value at every position of either, accepted exactly when
+// it is a hex digit, with its value in its place and the other word untouched.
+TEST(HexTextTest, ReadTwoHexWordsAtChecksEveryByteOfBoth) {
+  const std::string base = "0123456789abcdef FEDCBA9876543210";
+  constexpr std::uint64_t kFirst = 0x0123456789ABCDEF;
+  constexpr std::uint64_t kSecond = 0xFEDCBA9876543210;
+  for (std::size_t position = 0; position < base.size(); ++position) {
+    if (position == kWordHexDigits) continue;  // the space between the words
+    const bool in_first = position < kWordHexDigits;
+    const unsigned shift = 4 * (15 - static_cast<unsigned>(position % (kWordHexDigits + 1)));
+    for (int byte = 0; byte < 256; ++byte) {
+      std::string line = base;
+      line[position] = static_cast<char>(byte);
+      std::uint64_t first = 0;
+      std::uint64_t second = 0;
+      const int value = HexDigitValue(static_cast<char>(byte));
+      const bool accepted =
+          ReadTwoHexWordsAt(line.data(), line.data() + kWordHexDigits + 1, first, second);
+      ASSERT_EQ(accepted, value >= 0) << "byte " << byte << " at " << position;
+      if (accepted) {
+        const auto with_digit = [&](std::uint64_t word) {
+          return (word & ~(std::uint64_t{0xF} << shift)) |
+                 (static_cast<std::uint64_t>(value) << shift);
+        };
+        ASSERT_EQ(first, in_first ? with_digit(kFirst) : kFirst) << byte << " at " << position;
+        ASSERT_EQ(second, in_first ? kSecond : with_digit(kSecond)) << byte << " at " << position;
+      }
+    }
+  }
+}
+
 // A parse line's hex decoded: accepted exactly when the count of digits is even, every character
 // is a hex digit and no byte is NUL, with the bytes in their order. Every byte value is put at
 // every position of lines of one to three blocks of sixteen digits and of the lengths between.

@@ -14,19 +14,16 @@
 
 namespace quorvel::calc {
 
-// A run of lines answered in turn: the bytes they took from the start of the input, their count,
-// and where the next answer goes in the output block, kept in locals while the run goes on.
+// A run of lines answered in turn: their count, and where the next answer goes in the output
+// block, kept in locals while the run goes on.
 class AnsweredRun {
  public:
   explicit AnsweredRun(BatchOutput& output) : output_(output), answers_(output.Answers()) {}
 
-  std::size_t Taken() const { return taken_; }
   AnswerSpace NextAnswer() const { return AnswerSpace(answers_.next, kMaxAnswerLength); }
 
-  // The line answered in NextAnswer() with `length` bytes, which the run now takes up to `taken`
-  // bytes. False once writing the answers failed.
-  bool Add(std::size_t taken, std::size_t length) {
-    taken_ = taken;
+  // The line answered in NextAnswer() with `length` bytes. False once writing the answers failed.
+  bool Add(std::size_t length) {
     ++count_;
     answers_.next += length;
     *answers_.next++ = '\n';
@@ -41,16 +38,16 @@ class AnsweredRun {
     return true;
   }
 
-  // The run's lines, their answers handed to the output.
-  UsualLines End() {
+  // The run's lines, which took `taken` bytes from the start of the input, their answers handed
+  // to the output.
+  UsualLines End(std::size_t taken) {
     const bool written = !failed_ && output_.EndAnswers(answers_.next);
-    return {taken_, count_, written};
+    return {taken, count_, written};
   }
 
  private:
   BatchOutput& output_;
   BatchOutput::AnswerRoom answers_;
-  std::size_t taken_ = 0;
   unsigned long long count_ = 0;
   bool failed_ = false;
 };
@@ -65,21 +62,26 @@ template <typename AnswerLine>
 UsualLines AnswerLinesWhile(std::string_view rest, BatchOutput& output, AnswerLine answer_line) {
   static_assert(kLineBreakWindow <= kInputPadding, "a window may reach into the padding");
   AnsweredRun run(output);
+  std::size_t taken = 0;
   for (std::size_t window = 0; window < rest.size(); window += kLineBreakWindow) {
     for (std::uint64_t breaks = LineBreaksIn(rest.data() + window); breaks != 0;
          breaks &= breaks - 1) {
       const std::size_t end = window + static_cast<std::size_t>(std::countr_zero(breaks));
-      std::string_view line(rest.data() + run.Taken(), end - run.Taken());
+      std::string_view line(rest.data() + taken, end - taken);
       if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
       }
       std::size_t length = 0;
-      if (!answer_line(line, run.NextAnswer(), length) || !run.Add(end + 1, length)) {
-        return run.End();
+      if (!answer_line(line, run.NextAnswer(), length)) {
+        return run.End(taken);
+      }
+      taken = end + 1;
+      if (!run.Add(length)) {
+        return run.End(taken);
       }
     }
   }
-  return run.End();
+  return run.End(taken);
 }
 
 // The same for a mode whose usual line has `kLength` bytes: the line break is looked for only
@@ -92,8 +94,7 @@ UsualLines AnswerFixedLinesWhile(std::string_view rest, BatchOutput& output,
   static_assert(kLength + 2 <= kInputPadding, "a line break may be looked for in the padding");
   AnsweredRun run(output);
   // A line break looked for past the end of `rest` is not found there: the bytes are zero.
-  for (;;) {
-    const char* const line = rest.data() + run.Taken();
+  for (const char* line = rest.data();;) {
     std::size_t line_break = 0;
     if (line[kLength] == '\n') {
       line_break = 1;
@@ -102,9 +103,12 @@ UsualLines AnswerFixedLinesWhile(std::string_view rest, BatchOutput& output,
     }
     std::size_t length = 0;
     if (line_break == 0 ||
-        !answer_line(std::string_view(line, kLength), run.NextAnswer(), length) ||
-        !run.Add(run.Taken() + kLength + line_break, length)) {
-      return run.End();
+        !answer_line(std::string_view(line, kLength), run.NextAnswer(), length)) {
+      return run.End(static_cast<std::size_t>(line - rest.data()));
+    }
+    line += kLength + line_break;
+    if (!run.Add(length)) {
+      return run.End(static_cast<std::size_t>(line - rest.data()));
     }
   }
 }
