@@ -3,16 +3,13 @@
 // (SSE2 on x86-64), inline so that a loop keeps its values in registers.
 #pragma once
 
-#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "quorvel_calc/byte_mask.h"
 
 namespace quorvel::calc {
 
@@ -25,10 +22,9 @@ namespace hex_lanes {
 static_assert(std::endian::native == std::endian::little,
               "the lanes are laid out for a little-endian load and store");
 
-// Lanes of sixteen bytes, and of eight 16-bit halves: every operation works on all lanes at
-// once. They stay inside each function, never passed by value, so that a target without vector
-// registers keeps its usual calling convention.
-using ByteLanes = std::uint8_t __attribute__((vector_size(16)));
+// Lanes of sixteen bytes (ByteLanes), and of eight 16-bit halves: every operation works on all
+// lanes at once. They stay inside each function, never passed by value, so that a target without
+// vector registers keeps its usual calling convention.
 using SignedByteLanes = std::int8_t __attribute__((vector_size(16)));
 using HalfLanes = std::uint16_t __attribute__((vector_size(16)));
 using EightByteLanes = std::uint8_t __attribute__((vector_size(8)));
@@ -63,15 +59,7 @@ inline void SpellSixteenHexDigits(const char* chars, HalfLanes& pairs, ByteLanes
 }
 
 // Whether every byte of `mask` (each all ones or zero) is all ones.
-inline bool AllBytesSet(const ByteLanes& mask) {
-#if defined(__SSE2__)
-  return _mm_movemask_epi8(reinterpret_cast<__m128i>(mask)) == 0xFFFF;
-#else
-  std::array<std::uint64_t, 2> halves{};
-  std::memcpy(halves.data(), &mask, sizeof halves);
-  return (halves[0] & halves[1]) == ~std::uint64_t{0};
-#endif
-}
+inline bool AllBytesSet(const ByteLanes& mask) { return ByteMaskBits(mask) == 0xFFFF; }
 
 // The low byte of each lane, the first lane's lowest: the lanes in the order of the text.
 inline std::uint64_t LowBytes(const HalfLanes& lanes) {
@@ -97,7 +85,7 @@ inline void LowBytesOfBoth(const HalfLanes& low, const HalfLanes& high, std::uin
 // when any of the 16 bytes is not a hex digit.
 inline bool ReadHexWordAt(const char* chars, std::uint64_t& word) {
   hex_lanes::HalfLanes pairs{};
-  hex_lanes::ByteLanes is_hex{};
+  ByteLanes is_hex{};
   hex_lanes::SpellSixteenHexDigits(chars, pairs, is_hex);
   word = __builtin_bswap64(hex_lanes::LowBytes(pairs));  // the first byte is the most significant
   return hex_lanes::AllBytesSet(is_hex);
@@ -109,9 +97,9 @@ inline bool ReadHexWordAt(const char* chars, std::uint64_t& word) {
 inline bool ReadTwoHexWordsAt(const char* first_chars, const char* second_chars,
                               std::uint64_t& first, std::uint64_t& second) {
   hex_lanes::HalfLanes first_pairs{};
-  hex_lanes::ByteLanes first_is_hex{};
+  ByteLanes first_is_hex{};
   hex_lanes::HalfLanes second_pairs{};
-  hex_lanes::ByteLanes second_is_hex{};
+  ByteLanes second_is_hex{};
   hex_lanes::SpellSixteenHexDigits(first_chars, first_pairs, first_is_hex);
   hex_lanes::SpellSixteenHexDigits(second_chars, second_pairs, second_is_hex);
   hex_lanes::LowBytesOfBoth(first_pairs, second_pairs, first, second);
@@ -131,29 +119,27 @@ inline bool DecodeHexText(std::string_view hex, char* text) {
     return false;
   }
   constexpr std::size_t kBlockDigits = 16;
-  std::uint64_t bad_pairs = 0;  // a set byte for each pair that is not a byte of a text
+  std::uint32_t bad_digits = 0;  // a set bit for each character that is not half a text's byte
   for (std::size_t at = 0; at < hex.size(); at += kBlockDigits) {
     hex_lanes::HalfLanes pairs{};
-    hex_lanes::ByteLanes is_hex{};
+    ByteLanes is_hex{};
     hex_lanes::SpellSixteenHexDigits(hex.data() + at, pairs, is_hex);
-    const auto pair_is_hex = reinterpret_cast<hex_lanes::HalfLanes>(
-        reinterpret_cast<hex_lanes::HalfLanes>(is_hex) == 0xFFFF);
     const std::uint64_t bytes = hex_lanes::LowBytes(pairs);
     std::memcpy(text + at / 2, &bytes, sizeof bytes);
-    const auto is_text_byte = reinterpret_cast<hex_lanes::HalfLanes>(pairs != 0) & pair_is_hex;
-    std::uint64_t bad = ~hex_lanes::LowBytes(is_text_byte);
-    // The pairs past the end of `hex` do not count.
-    if (const std::size_t pair_count = (hex.size() - at) / 2; pair_count < sizeof bytes) {
-      bad &= ~(~std::uint64_t{0} << (8 * pair_count));
+    // Both characters of a pair that spells NUL are bad: the pair's comparison covers both.
+    const ByteLanes is_text_digit = is_hex & reinterpret_cast<ByteLanes>(pairs != 0);
+    std::uint32_t bad = ~ByteMaskBits(is_text_digit);
+    // The characters past the end of `hex` do not count.
+    if (const std::size_t left = hex.size() - at; left < kBlockDigits) {
+      bad &= (std::uint32_t{1} << left) - 1;
     }
-    bad_pairs |= bad;
+    bad_digits |= bad & 0xFFFF;
   }
-  return bad_pairs == 0;
+  return bad_digits == 0;
 }
 
 // Writes the 16 lowercase hex digits of `word`, most significant first, to `out`.
 inline void WriteHexWord(std::uint64_t word, char* out) {
-  using hex_lanes::ByteLanes;
   using hex_lanes::EightByteLanes;
   using hex_lanes::kEveryByte;
   // The word's bytes, most significant first, each split into its two digits' values, which
