@@ -1,6 +1,5 @@
 // Text to number against glibc strtod, fast_float and double-conversion on the same corpora:
 //   random    decimals of 1 to 25 significant digits over the whole exponent range
-//   by_shape  the same texts ordered so that the branches are predictable
 //   calculator short inputs as typed into the calculator, such as "12.5" or "-3"
 // Each benchmark converts the whole corpus once per iteration; the counter ns_per_number gives
 // the CPU time per conversion (shown in seconds with an SI prefix, so "25.1ns").
@@ -8,7 +7,6 @@
 #include <double-conversion/double-conversion.h>
 #include <fast_float/fast_float.h>
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -16,7 +14,6 @@
 #include <cstring>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "convert/text_to_number.h"
@@ -53,28 +50,6 @@ const std::vector<std::string>& RandomCorpus() {
       text += std::to_string(exponent);
       texts.push_back(text);
     }
-    return texts;
-  }();
-  return corpus;
-}
-
-// The random corpus ordered by shape (the text with every digit read as 9), so that nearly every
-// branch a converter takes goes the way it went for the text before: its cost apart from
-// mispredicted branches, which on the random corpus in its own order is a large share.
-const std::vector<std::string>& RandomByShapeCorpus() {
-  static const std::vector<std::string> corpus = [] {
-    std::vector<std::pair<std::string, std::string>> shaped;
-    for (const std::string& text : RandomCorpus()) {
-      std::string shape = text;
-      std::replace_if(
-          shape.begin(), shape.end(), [](char c) { return c >= '0' && c <= '9'; }, '9');
-      shaped.emplace_back(shape, text);
-    }
-    std::stable_sort(shaped.begin(), shaped.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::string> texts;
-    texts.reserve(shaped.size());
-    for (auto& [shape, text] : shaped) texts.push_back(std::move(text));
     return texts;
   }();
   return corpus;
@@ -145,10 +120,6 @@ BENCHMARK(Parse<WithTextToNumber, RandomCorpus>)->Name("random/TextToNumber");
 BENCHMARK(Parse<WithStrtod, RandomCorpus>)->Name("random/strtod");
 BENCHMARK(Parse<WithFastFloat, RandomCorpus>)->Name("random/fast_float");
 BENCHMARK(Parse<WithDoubleConversion, RandomCorpus>)->Name("random/double-conversion");
-BENCHMARK(Parse<WithTextToNumber, RandomByShapeCorpus>)->Name("by_shape/TextToNumber");
-BENCHMARK(Parse<WithStrtod, RandomByShapeCorpus>)->Name("by_shape/strtod");
-BENCHMARK(Parse<WithFastFloat, RandomByShapeCorpus>)->Name("by_shape/fast_float");
-BENCHMARK(Parse<WithDoubleConversion, RandomByShapeCorpus>)->Name("by_shape/double-conversion");
 BENCHMARK(Parse<WithTextToNumber, CalculatorCorpus>)->Name("calculator/TextToNumber");
 BENCHMARK(Parse<WithStrtod, CalculatorCorpus>)->Name("calculator/strtod");
 BENCHMARK(Parse<WithFastFloat, CalculatorCorpus>)->Name("calculator/fast_float");
