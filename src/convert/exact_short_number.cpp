@@ -4,9 +4,11 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "convert/nearest_far_from_halfway.h"
 #include "convert/wide_powers_of_ten.h"
+#include "numeric/double_or_none.h"
 #include "numeric/ieee_double.h"
 #include "numeric/uint128.h"
 
@@ -142,7 +144,7 @@ double NearestOfShortPower(bool negative, std::uint64_t n_value, std::int64_t p)
 // significand has no bit in the low 16 that the scaling clears), a larger one (up to 10^24,
 // exactly as IntegerOfDigits forms it) as the top 64 bits of N that the scaling keeps, except
 // for P = 0, where no bit is cleared.
-std::optional<double> ExactShortNumber(bool negative, Uint128 wide_n, std::int64_t p) {
+DoubleOrNone ExactShortNumber(bool negative, Uint128 wide_n, std::int64_t p) {
   if (static_cast<std::uint64_t>(wide_n >> 64) != 0) {
     if (p == 0) return std::nullopt;
     const int cleared = 64 - CountLeadingZeros(wide_n);

@@ -5,8 +5,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
+#include "numeric/double_or_none.h"
 #include "numeric/uint128.h"
 
 namespace quorvel {
@@ -15,6 +15,6 @@ namespace quorvel {
 // cases; nothing otherwise. An N below 2^64 may carry trailing zeros (P lowered by as many); a
 // larger one must be exactly IntegerOfDigits' N.
 // N and P come as separate values so that they pass in registers.
-std::optional<double> ExactShortNumber(bool negative, Uint128 n, std::int64_t p);
+DoubleOrNone ExactShortNumber(bool negative, Uint128 n, std::int64_t p);
 
 }  // namespace quorvel

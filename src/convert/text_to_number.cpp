@@ -6,10 +6,12 @@
 
 #include "convert/exact_short_number.h"
 #include "convert/fold_full_width.h"
+#include "convert/nearest_far_from_halfway.h"
 #include "convert/number_from_scan.h"
 #include "convert/scan_decimal.h"
 #include "convert/scan_number.h"
 #include "convert/short_decimal.h"
+#include "numeric/double_or_none.h"
 #include "numeric/ieee_double.h"
 #include "numeric/uint128.h"
 
@@ -28,9 +30,18 @@ bool ReadAFoldableByte(const char* text, std::size_t stop) {
 
 // The value of a number that ShortDecimal does not take: through the wider shortcuts, then the
 // full procedure. Kept out of line, so that the short numbers need not set up what these calls
-// take; N and P come as values, so that they pass in registers.
+// take; N and P come as values, so that they pass in registers. An N below 2^64 goes first to
+// NearestFarFromHalfway, inline here, which takes most of them: whatever it gives is the
+// procedure's result for any such N and P. What it leaves (a value on or near a halfway point,
+// or too small) goes on to ExactShortNumber, whose exact cases take many of those.
 [[gnu::noinline]] double ValueOfLongerNumber(bool negative, Uint128 n, std::int64_t p) {
-  if (const std::optional<double> exact = ExactShortNumber(negative, n, p)) {
+  if (static_cast<std::uint64_t>(n >> 64) == 0) {
+    if (const DoubleOrNone far =
+            NearestFarFromHalfway(negative, static_cast<std::uint64_t>(n), 0, p)) {
+      return *far;
+    }
+  }
+  if (const DoubleOrNone exact = ExactShortNumber(negative, n, p)) {
     return *exact;
   }
   return NumberFromIntegerAndPower(negative, WithoutKeptZeros({n, p}));

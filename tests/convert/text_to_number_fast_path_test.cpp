@@ -27,7 +27,7 @@ struct BoundaryCase {
 
 // Around the edges of each shortcut: N × 5^P at and just above 2^53, P at 22 and 23, -3 and
 // -4, -8 and -9, N around 10^15 and 2^53, whole numbers at 10^13 and 2^53, halfway cases that
-// the shortcuts must leave to the full procedure, and the subnormal range.
+// the shortcuts must leave to the full procedure, the subnormal range and the normal range's ends.
 TEST(TextToNumberFastPathTest, BoundaryCasesMatchTheFullProcedureAndTheNearestDouble) {
   const auto kCases = std::to_array<BoundaryCase>({
       {"3e22", 0x449969368974C05B},
@@ -118,6 +118,16 @@ TEST(TextToNumberFastPathTest, BoundaryCasesMatchTheFullProcedureAndTheNearestDo
       {"2.2250738585072009e-308", 0x000FFFFFFFFFFFFF},
       {"2.2250738585072014e-308", 0x0010000000000000},
       {"4.4501477170144023e-308", 0x001FFFFFFFFFFFFF},
+      // The 128-bit product's ends of the normal range and its carry into the next binade: the
+      // smallest exponent it takes itself, the largest double just below its upper halfway
+      // point, infinity just above it, and a significand rounded up to 2^53.
+      {"4.4501477170144028e-308", 0x0020000000000000},
+      {"1.7976931348623157e308", 0x7FEFFFFFFFFFFFFF},
+      {"1.797693134862315807e308", 0x7FEFFFFFFFFFFFFF},
+      {"1.797693134862315808e308", 0x7FF0000000000000},
+      {"-1.797693134862315808e308", 0xFFF0000000000000},
+      {"1.9999999999999999", 0x4000000000000000},
+      {"-1.9999999999999999e-300", 0x81B56E1FC2F8F359},
   });
   for (const BoundaryCase& c : kCases) {
     EXPECT_EQ(Bits(TextToNumber(c.text)), c.bits) << c.text;
