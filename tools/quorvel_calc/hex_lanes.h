@@ -11,6 +11,10 @@
 
 #include "quorvel_calc/byte_mask.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quorvel::calc {
 
 inline constexpr std::size_t kWordHexDigits = 16;
@@ -34,7 +38,7 @@ inline constexpr std::uint64_t kEveryByte = 0x0101010101010101;
 // The sixteen characters at `chars` as eight pairs of hex digits (either case), one a 16-bit
 // lane: in the low byte of each lane of `pairs` the byte a pair spells, the first digit the more
 // significant, and in `is_hex` a byte of all ones for each character that is a hex digit
-// (`pairs` means nothing where a character is not).
+// (`pairs` means nothing where a character is not). The high byte of each lane is zero.
 inline void SpellSixteenHexDigits(const char* chars, HalfLanes& pairs, ByteLanes& is_hex) {
   ByteLanes c{};
   std::memcpy(&c, chars, sizeof c);
@@ -49,32 +53,45 @@ inline void SpellSixteenHexDigits(const char* chars, HalfLanes& pairs, ByteLanes
       (reinterpret_cast<SignedByteLanes>(digits_moved) < -0x80 + 10) | is_letter;
   // A digit's value is its low four bits, plus 9 for a letter.
   const ByteLanes nibbles = (c & 0x0F) + (reinterpret_cast<ByteLanes>(is_letter) & 9);
-  // Each half holds one pair of characters, the first in its low byte, which then takes the
-  // byte they spell: the first digit's value shifted up, the second's shifted down. The second's
-  // value is also left shifted up into the top four bits; it is zero exactly when the byte's low
-  // digit is, so a half is zero exactly when its byte is.
+  // Each half holds one pair of characters' values, the first in its low byte: f + 256 s. The
+  // first moved to the top four bits, over the second in the four below them, makes the high
+  // byte the one they spell, 16 f + s, which the shift brings down.
   std::memcpy(&pairs, &nibbles, sizeof pairs);
-  pairs = (pairs << 4) | (pairs >> 8);
+  pairs = ((pairs << 12) | pairs) >> 8;
   is_hex = reinterpret_cast<ByteLanes>(is_hex_digit);
 }
 
 // Whether every byte of `mask` (each all ones or zero) is all ones.
 inline bool AllBytesSet(const ByteLanes& mask) { return ByteMaskBits(mask) == 0xFFFF; }
 
-// The low byte of each lane, the first lane's lowest: the lanes in the order of the text.
+// The lanes of `low` then of `high`, each a byte value, as bytes: the lanes in the order of the
+// text. SSE2 packs them in one instruction (which would saturate, but no lane is above 0xFF);
+// elsewhere each lane is cut to its low byte.
+inline void PackBytes(const HalfLanes& low, const HalfLanes& high, ByteLanes& bytes) {
+#if defined(__SSE2__)
+  bytes = reinterpret_cast<ByteLanes>(
+      _mm_packus_epi16(reinterpret_cast<__m128i>(low), reinterpret_cast<__m128i>(high)));
+#else
+  bytes =
+      __builtin_shufflevector(reinterpret_cast<ByteLanes>(low), reinterpret_cast<ByteLanes>(high),
+                              0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+#endif
+}
+
+// The lanes of `lanes` as eight bytes, the first lane's lowest.
 inline std::uint64_t LowBytes(const HalfLanes& lanes) {
-  const EightByteLanes bytes = __builtin_convertvector(lanes, EightByteLanes);
+  ByteLanes bytes{};
+  PackBytes(lanes, lanes, bytes);
   std::uint64_t word = 0;
   std::memcpy(&word, &bytes, sizeof word);
   return word;
 }
 
-// The low byte of each lane of `low` then of `high`: the lanes in the order of the text.
+// The lanes of `low` then of `high` as two words of eight bytes.
 inline void LowBytesOfBoth(const HalfLanes& low, const HalfLanes& high, std::uint64_t& first,
                            std::uint64_t& second) {
-  const ByteLanes bytes =
-      __builtin_shufflevector(reinterpret_cast<ByteLanes>(low), reinterpret_cast<ByteLanes>(high),
-                              0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+  ByteLanes bytes{};
+  PackBytes(low, high, bytes);
   std::memcpy(&first, &bytes, sizeof first);
   std::memcpy(&second, reinterpret_cast<const char*>(&bytes) + sizeof first, sizeof second);
 }
@@ -119,21 +136,39 @@ inline bool DecodeHexText(std::string_view hex, char* text) {
     return false;
   }
   constexpr std::size_t kBlockDigits = 16;
-  std::uint32_t bad_digits = 0;  // a set bit for each character that is not half a text's byte
-  for (std::size_t at = 0; at < hex.size(); at += kBlockDigits) {
+  // Spells the block at `at` into the text and sets in `good` a byte of all ones for each
+  // character that is half a text's byte: a hex digit of a pair that does not spell NUL (the
+  // pair's comparison covers both its characters).
+  const auto decode_block = [&](std::size_t at, ByteLanes& good) {
     hex_lanes::HalfLanes pairs{};
     ByteLanes is_hex{};
     hex_lanes::SpellSixteenHexDigits(hex.data() + at, pairs, is_hex);
     const std::uint64_t bytes = hex_lanes::LowBytes(pairs);
     std::memcpy(text + at / 2, &bytes, sizeof bytes);
-    // Both characters of a pair that spells NUL are bad: the pair's comparison covers both.
-    const ByteLanes is_text_digit = is_hex & reinterpret_cast<ByteLanes>(pairs != 0);
-    std::uint32_t bad = ~ByteMaskBits(is_text_digit);
-    // The characters past the end of `hex` do not count.
-    if (const std::size_t left = hex.size() - at; left < kBlockDigits) {
-      bad &= (std::uint32_t{1} << left) - 1;
-    }
-    bad_digits |= bad & 0xFFFF;
+    good = is_hex & ~reinterpret_cast<ByteLanes>(pairs == 0);
+  };
+  // The characters of the last block that are not half a text's byte, one bit each; those past
+  // the end of `hex` do not count.
+  const auto last_block_bad = [&](std::size_t at) {
+    ByteLanes good{};
+    decode_block(at, good);
+    return ~ByteMaskBits(good) & ((std::uint32_t{1} << (hex.size() - at)) - 1);
+  };
+  // A text of one block, as a calculator's mostly are, is checked on its own.
+  if (hex.size() <= kBlockDigits) {
+    return hex.empty() || last_block_bad(0) == 0;
+  }
+  // A longer one has the checks of its whole blocks joined in the lanes and gathered once.
+  ByteLanes whole_blocks_good = ~ByteLanes{};
+  std::size_t at = 0;
+  for (; at + kBlockDigits <= hex.size(); at += kBlockDigits) {
+    ByteLanes good{};
+    decode_block(at, good);
+    whole_blocks_good &= good;
+  }
+  std::uint32_t bad_digits = ~ByteMaskBits(whole_blocks_good) & 0xFFFF;
+  if (at != hex.size()) {
+    bad_digits |= last_block_bad(at);
   }
   return bad_digits == 0;
 }
