@@ -2,6 +2,7 @@
 // power of ten P that the value is computed from, without collecting the digits one by one.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -32,24 +33,57 @@ struct ScannedDecimal {
 IntegerAndPower IntegerOfManyDigits(const char* integer, const char* integer_end,
                                     const char* fraction, const char* end, std::int64_t power);
 
+namespace scan_decimal_detail {
+
+// What a number's first character gives, bit by bit: a digit's value in the low four bits, a
+// sign (with a minus) in the bits above, and kOtherBit for any character that is neither.
+inline constexpr std::uint8_t kDigitBits = 0x0F;
+inline constexpr std::uint8_t kSignBit = 0x10;
+inline constexpr std::uint8_t kMinusBit = 0x20;
+inline constexpr std::uint8_t kOtherBit = 0x80;
+
+inline constexpr std::array<std::uint8_t, 256> kFirstCharacters = [] {
+  std::array<std::uint8_t, 256> table{};
+  table.fill(kOtherBit);
+  for (std::uint8_t digit = 0; digit <= 9; ++digit) table['0' + digit] = digit;
+  table['+'] = kSignBit;
+  table['-'] = kSignBit | kMinusBit;
+  return table;
+}();
+
+}  // namespace scan_decimal_detail
+
 // `text` is NUL-terminated and read by ScanNumber's rules; everything after the number is
 // ignored. Whether the text needs folding first is for the caller to decide from `stop`.
 // Inline, so that the caller keeps the result in registers: passed through memory, its fields
 // cost the short numbers a noticeable share of their time.
 inline ScannedDecimal ScanDecimal(const char* text) {
   ScannedDecimal number;
-  const char* position = text;
-  while (scan_characters::IsWhiteSpace(*position)) ++position;
-  if (*position == '+' || *position == '-') {
-    number.negative = *position == '-';
-    ++position;
-  }
-
   // Every mantissa digit goes into one word, leading zeros too: up to 19 digits it holds their
   // integer exactly, and leading zeros add nothing to it. Each digit after the point lowers the
   // power by one.
-  const char* const integer = position;
-  std::uint64_t value = 0;
+  //
+  // Nearly every number starts with a digit or a sign. Either way the digits go on from the
+  // second character, where the loop then starts, so that its reads need not wait to learn
+  // which of the two the first was; what the first gives is looked up rather than tested, so
+  // that no branch guesses it either. Any other start (white space, a point, nothing) takes the
+  // general way.
+  namespace detail = scan_decimal_detail;
+  const std::uint8_t first = detail::kFirstCharacters[static_cast<unsigned char>(text[0])];
+  const char* position = text + 1;
+  const char* integer = text + ((first & detail::kSignBit) != 0 ? 1 : 0);
+  std::uint64_t value = first & detail::kDigitBits;
+  number.negative = (first & detail::kMinusBit) != 0;
+  if ((first & detail::kOtherBit) != 0) [[unlikely]] {
+    position = text;
+    while (scan_characters::IsWhiteSpace(*position)) ++position;
+    if (*position == '+' || *position == '-') {
+      number.negative = *position == '-';
+      ++position;
+    }
+    integer = position;
+    value = 0;
+  }
   std::uint32_t digit = 0;
   for (; (digit = scan_characters::DigitValue(*position)) <= 9; ++position)
     value = value * 10 + digit;
