@@ -51,6 +51,53 @@ inline constexpr std::array<std::uint8_t, 256> kFirstCharacters = [] {
   return table;
 }();
 
+// Appends the digits at `position` to `value` (modulo 2^64) and moves `position` past them.
+// From the third digit on they go four at a time: each character is still read only after the
+// one before it proved a digit, so nothing past the text's end is read, but the four are joined
+// among themselves before they join `value`, which then waits for one multiplication per four
+// digits instead of one step per digit. Where the run ends inside a group, the digits of it
+// already read join on their own. The first two go one at a time because most fractions typed
+// into a calculator end within them, and the grouped reading would only cost them.
+inline void AppendDigits(std::uint64_t& value, const char*& position) {
+  using scan_characters::DigitValue;
+  const char* p = position;
+  std::uint64_t v = value;
+  for (int k = 0; k < 2; ++k, ++p) {
+    const std::uint64_t digit = DigitValue(*p);
+    if (digit > 9) {
+      value = v;
+      position = p;
+      return;
+    }
+    v = v * 10 + digit;
+  }
+  for (;; p += 4) {
+    const std::uint64_t a = DigitValue(p[0]);
+    if (a > 9) break;
+    const std::uint64_t b = DigitValue(p[1]);
+    if (b > 9) {
+      v = v * 10 + a;
+      p += 1;
+      break;
+    }
+    const std::uint64_t c = DigitValue(p[2]);
+    if (c > 9) {
+      v = v * 100 + (a * 10 + b);
+      p += 2;
+      break;
+    }
+    const std::uint64_t d = DigitValue(p[3]);
+    if (d > 9) {
+      v = v * 1000 + (a * 100 + b * 10 + c);
+      p += 3;
+      break;
+    }
+    v = v * 10'000 + ((a * 10 + b) * 100 + (c * 10 + d));
+  }
+  value = v;
+  position = p;
+}
+
 }  // namespace scan_decimal_detail
 
 // `text` is NUL-terminated and read by ScanNumber's rules; everything after the number is
@@ -91,15 +138,14 @@ inline ScannedDecimal ScanDecimal(const char* text) {
   const char* fraction = position;
   if (*position == '.') {
     fraction = ++position;
-    for (; (digit = scan_characters::DigitValue(*position)) <= 9; ++position)
-      value = value * 10 + digit;
+    detail::AppendDigits(value, position);
   }
   const char* const mantissa_end = position;
   const auto fraction_count = static_cast<std::size_t>(mantissa_end - fraction);
   const std::size_t count = static_cast<std::size_t>(integer_end - integer) + fraction_count;
   // A point with no digit before it or directly after it leaves no number, and the scan stops
   // at it.
-  if (count == 0) {
+  if (count == 0) [[unlikely]] {
     number.stop = static_cast<std::size_t>(integer_end - text);
     return number;
   }
@@ -108,8 +154,13 @@ inline ScannedDecimal ScanDecimal(const char* text) {
   const std::int64_t power = exponent.negative ? -exponent.value : exponent.value;
   number.stop = static_cast<std::size_t>(position - text);
 
-  if (count > kDigitsExactIn64Bits) {
-    number.integer = IntegerOfManyDigits(integer, integer_end, fraction, mantissa_end, power);
+  if (count > kDigitsExactIn64Bits) [[unlikely]] {
+    // Through a copy: written straight into the result, the call would keep the whole result in
+    // memory on every path, the short numbers' too.
+    const IntegerAndPower many =
+        IntegerOfManyDigits(integer, integer_end, fraction, mantissa_end, power);
+    number.integer.n = many.n;
+    number.integer.p = many.p;
     return number;
   }
   // Up to 19 digits, leading zeros counted, ScanNumber keeps every one from the first non-zero

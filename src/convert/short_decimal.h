@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "convert/wide_powers_of_ten.h"
+#include "numeric/double_or_none.h"
 #include "numeric/ieee_double.h"
 #include "numeric/uint128.h"
 
@@ -89,7 +90,7 @@ static_assert(std::all_of(kFactors.begin(), kFactors.end(),
 // R' is R's high word H moved up by u, with R's low word below: its top 54 bits are the top 54 of
 // H × 2^u (u <= 1 leaves 63 bits of H in place), so only H is needed. The rounding half up is
 // (t + 1) / 2 for the top 54 bits t.
-inline std::optional<double> ShortDecimal(bool negative, std::uint64_t n, std::int64_t p) {
+inline DoubleOrNone ShortDecimal(bool negative, std::uint64_t n, std::int64_t p) {
   using short_decimal_detail::kFactors;
   const auto index = static_cast<std::uint64_t>(p - kSmallestShortDecimalPower);
   if (index >= kFactors.size()) return std::nullopt;

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 #include "convert/exact_short_number.h"
 #include "convert/fold_full_width.h"
@@ -56,7 +55,7 @@ double ValueOfScan(const ScannedDecimal& number) {
     return IeeeDouble::Zero(number.negative).ToDouble();
   }
   if (static_cast<std::uint64_t>(number.integer.n >> 64) == 0) {
-    if (const std::optional<double> exact = ShortDecimal(
+    if (const DoubleOrNone exact = ShortDecimal(
             number.negative, static_cast<std::uint64_t>(number.integer.n), number.integer.p)) {
       return *exact;
     }
