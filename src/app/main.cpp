@@ -34,7 +34,7 @@ bool Set(const char* name) {
 // can, what was held is written out as it would have been. The messages are held in memory
 // (memfd), not in a file.
 struct StartupState {
-  std::string platform;  // the specification Qt is opening
+  std::string platform;  // the platform choice Qt is opening
   int held_error = -1;   // where standard error writes meanwhile
   int saved_error = -1;  // standard error itself
   QtMessageHandler previous_handler = nullptr;

@@ -102,9 +102,9 @@ std::string WhatWasNeeded(const PlatformEntry& entry, const DisplaySettings& set
 
 }  // namespace
 
-std::vector<PlatformEntry> ReadPlatformSpecification(std::string_view specification) {
+std::vector<PlatformEntry> ReadPlatformChoice(std::string_view choice) {
   std::vector<PlatformEntry> entries;
-  for (const std::string_view fallback : NonEmptyParts(specification, ';')) {
+  for (const std::string_view fallback : NonEmptyParts(choice, ';')) {
     const std::vector<std::string_view> parts = NonEmptyParts(fallback, ':');
     if (parts.empty()) continue;
     PlatformEntry entry{.name = Lowercase(parts.front()), .options = {}};
@@ -118,11 +118,11 @@ bool IsLocalPlatform(std::string_view name) {
   return std::find(kLocalPlatforms.begin(), kLocalPlatforms.end(), name) != kLocalPlatforms.end();
 }
 
-std::string PlatformRefusal(std::string_view specification, bool chosen) {
-  const std::vector<PlatformEntry> entries = ReadPlatformSpecification(specification);
+std::string PlatformRefusal(std::string_view choice, bool chosen) {
+  const std::vector<PlatformEntry> entries = ReadPlatformChoice(choice);
   if (entries.empty()) {
     if (!chosen) return {};
-    return "quorvel: the platform \"" + Printable(specification) +
+    return "quorvel: the platform \"" + Printable(choice) +
            "\" is refused: it names no platform; the local ones are " + LocalPlatformList();
   }
   for (const PlatformEntry& entry : entries) {
@@ -139,8 +139,8 @@ std::string PlatformRefusal(std::string_view specification, bool chosen) {
   return {};
 }
 
-std::string OpenFailureLine(std::string_view specification, const DisplaySettings& settings) {
-  std::vector<PlatformEntry> tried = ReadPlatformSpecification(specification);
+std::string OpenFailureLine(std::string_view choice, const DisplaySettings& settings) {
+  std::vector<PlatformEntry> tried = ReadPlatformChoice(choice);
   if (tried.empty()) {
     const auto set = [](const char* value) { return value != nullptr && *value != '\0'; };
     if (set(settings.wayland_display) || (settings.session_type != nullptr &&

@@ -1,4 +1,4 @@
-// Which platform specifications reach Qt, read as Qt reads them, and the line that says a
+// Which platform choices reach Qt, read as Qt reads them, and the line that says a
 // display could not be opened.
 #include "app/platform_choice.h"
 
@@ -10,9 +10,9 @@
 namespace quorvel {
 namespace {
 
-TEST(ReadPlatformSpecification, SplitsLikeQt) {
+TEST(ReadPlatformChoice, SplitsLikeQt) {
   const std::vector<PlatformEntry> entries =
-      ReadPlatformSpecification(";;XCB:nograb::dpi=96;;:Wayland;:;offscreen:");
+      ReadPlatformChoice(";;XCB:nograb::dpi=96;;:Wayland;:;offscreen:");
   ASSERT_EQ(entries.size(), 3U);
   EXPECT_EQ(entries[0].name, "xcb");
   EXPECT_EQ(entries[0].options, (std::vector<std::string>{"nograb", "dpi=96"}));
@@ -22,7 +22,7 @@ TEST(ReadPlatformSpecification, SplitsLikeQt) {
 }
 
 struct RefusalCase {
-  std::string specification;
+  std::string choice;
   bool chosen;
   const char* refused;  // the name the refusal quotes; null when accepted
 };
@@ -48,7 +48,7 @@ TEST(PlatformRefusal, AcceptsOnlyLocalPlatformsHoweverWritten) {
       {"x\xC3\x87"
        "b",
        true, "x\\xC3\\x87b"},
-      // A chosen specification that names nothing.
+      // A choice that names nothing.
       {";", true, ";"},
       {"", true, ""},
       {":::", true, ":::"},
@@ -66,8 +66,8 @@ TEST(PlatformRefusal, AcceptsOnlyLocalPlatformsHoweverWritten) {
       {"", false, nullptr},        // nothing chosen: Qt's default, xcb or wayland
   };
   for (const RefusalCase& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.specification) + (c.chosen ? "" : " (not chosen)"));
-    const std::string line = PlatformRefusal(c.specification, c.chosen);
+    SCOPED_TRACE(testing::PrintToString(c.choice) + (c.chosen ? "" : " (not chosen)"));
+    const std::string line = PlatformRefusal(c.choice, c.chosen);
     if (c.refused == nullptr) {
       EXPECT_EQ(line, "");
       continue;
@@ -81,7 +81,7 @@ TEST(PlatformRefusal, AcceptsOnlyLocalPlatformsHoweverWritten) {
 }
 
 struct FailureCase {
-  std::string specification;
+  std::string choice;
   DisplaySettings settings;
   std::string needed;
 };
@@ -106,8 +106,8 @@ TEST(OpenFailureLine, NamesWhatThePlatformsNeeded) {
       {"minimalegl", {}, "an EGL display (minimalegl)"},
   };
   for (const FailureCase& c : cases) {
-    SCOPED_TRACE("\"" + c.specification + "\"");
-    EXPECT_EQ(OpenFailureLine(c.specification, c.settings),
+    SCOPED_TRACE("\"" + c.choice + "\"");
+    EXPECT_EQ(OpenFailureLine(c.choice, c.settings),
               "quorvel: could not open " + c.needed +
                   "; run it on a working display or a virtual one, for example: xvfb-run quorvel");
   }
