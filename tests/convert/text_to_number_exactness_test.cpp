@@ -9,10 +9,15 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <random>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "convert/text_to_number.h"
+#include "decimals_near_halfway.h"
 
 namespace quorvel {
 namespace {
@@ -103,6 +108,42 @@ TEST(TextToNumberExactnessTest, WholeNumbersOfTwentyToTwentyFourDigits) {
       {"64178272314116558848", 0x440BD538351BE9A2},         // halfway
   });
   ExpectBothPaths(kCases);
+}
+
+// N / 10^k written with its point, leading zeros as needed.
+std::string WithPoint(const std::string& digits, int places) {
+  const auto size = static_cast<int>(digits.size());
+  if (size > places) {
+    return digits.substr(0, digits.size() - static_cast<std::size_t>(places)) + "." +
+           digits.substr(digits.size() - static_cast<std::size_t>(places));
+  }
+  return "0." + std::string(static_cast<std::size_t>(places - size), '0') + digits;
+}
+
+// Decimals of k places (N <= 2^53) as near a halfway point as k places allow, 2^(E-53) / 5^k:
+// the distance on which the proofs of ShortDecimal (k up to 3) and NearestOfFourToEightPlaces
+// (up to 8) rest. For k <= 8 the result is the double nearest to the value, worked out from the
+// halfway point; for k = 9, beyond both proofs, the procedure's own error may decide, and
+// TextToNumber must give the full procedure's bits.
+TEST(TextToNumberExactnessTest, DecimalsOfFewPlacesAtTheLeastDistanceFromAHalfwayPoint) {
+  for (const int places : {1, 2, 3, 8, 9}) {
+    std::mt19937_64 random(static_cast<std::uint64_t>(100 + places));
+    const std::vector<test::DecimalNearHalfway> decimals =
+        test::DecimalsNearHalfwayPoints(places, 6, random);
+    EXPECT_GT(decimals.size(), 100U) << places;
+    for (const test::DecimalNearHalfway& d : decimals) {
+      const std::string digits = std::to_string(d.n);
+      for (const std::string& text :
+           {digits + "e-" + std::to_string(places), "-" + WithPoint(digits, places)}) {
+        const auto fast = std::bit_cast<std::uint64_t>(TextToNumber(text.c_str()));
+        const auto full = std::bit_cast<std::uint64_t>(TextToNumberFull(text.c_str()));
+        EXPECT_EQ(fast, full) << text;
+        if (places <= 8) {
+          EXPECT_EQ(full & ~(std::uint64_t{1} << 63), d.nearest_bits) << text;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
