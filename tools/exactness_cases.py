@@ -63,17 +63,23 @@ def floor_log2(value):
     return guess
 
 
-def nearest_extended(value):
-    """The positive Fraction rounded to the nearest value with an 80-bit significand."""
+def nearest_with_bits(value, bits):
+    """The positive Fraction rounded to the nearest value with a significand of `bits` bits, ties
+    to even, as (e, S) with 2^(bits - 1) <= S < 2^bits, worth S × 2^(e - bits + 1)."""
     e = floor_log2(value)
-    scaled = value * Fraction(2) ** (79 - e)
+    scaled = value * Fraction(2) ** (bits - 1 - e)
     significand = scaled.numerator // scaled.denominator
     remainder = scaled - significand
     if remainder > Fraction(1, 2) or (remainder == Fraction(1, 2) and significand % 2 == 1):
         significand += 1
-    if significand == 1 << 80:
-        significand, e = 1 << 79, e + 1
+    if significand == 1 << bits:
+        significand, e = 1 << (bits - 1), e + 1
     return (e, significand)
+
+
+def nearest_extended(value):
+    """The positive Fraction rounded to the nearest value with an 80-bit significand."""
+    return nearest_with_bits(value, 80)
 
 
 def factor(power):
@@ -527,13 +533,7 @@ def exact_result(operation, first, second):
 
 def arithmetic_bits(operation, first, second):
     value = exact_result(operation, first, second)
-    magnitude = abs(value)
-    e = floor_log2(magnitude)
-    scaled = magnitude * Fraction(2) ** (63 - e)
-    kept = scaled.numerator // scaled.denominator
-    remainder = scaled - kept
-    if remainder > Fraction(1, 2) or (remainder == Fraction(1, 2) and kept % 2 == 1):
-        kept += 1
+    e, kept = nearest_with_bits(abs(value), 64)
     sign = (1 << 63) if value < 0 else 0
     return sign | nearest_bits(kept * Fraction(2) ** (e - 63))
 

@@ -61,6 +61,14 @@ struct Case {
 };
 
 // Each case holds for the platform path and for the software reproduction alike.
+void ExpectResults(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Operand(c.first) + " " + Symbol(c.operation) + " " + Operand(c.second));
+    EXPECT_EQ(Bits(Calculate(c.operation, c.first, c.second)), c.expected);
+    EXPECT_EQ(Bits(CalculateInSoftware(c.operation, c.first, c.second)), c.expected);
+  }
+}
+
 TEST(ArithmeticTest, TableOfResults) {
   const std::vector<Case> cases = {
       // Rounded to 64 bits the sum is the tie 1 + 2^-53, which then goes to even: 1, not
@@ -121,11 +129,7 @@ TEST(ArithmeticTest, TableOfResults) {
       {Operation::kAdd, FromBits(0xFFF8000000000001), FromBits(0x7FF0000000000001),
        0x7FF8000000000001},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(Operand(c.first) + " " + Symbol(c.operation) + " " + Operand(c.second));
-    EXPECT_EQ(Bits(Calculate(c.operation, c.first, c.second)), c.expected);
-    EXPECT_EQ(Bits(CalculateInSoftware(c.operation, c.first, c.second)), c.expected);
-  }
+  ExpectResults(cases);
 }
 
 // Products and quotients within a relative 2^-55 to 2^-75 of an odd multiple of 2^-1075, a
@@ -160,11 +164,7 @@ TEST(ArithmeticTest, NearSubnormalHalfwayPointsBothRoundingsDecide) {
       {Operation::kDivide, FromBits(0x06FBCB8F32E43E68), FromBits(0x46EA660E61A34120),
        0x00086C56FDF3E08D},  // above an odd multiple of 2^-1075 by 2^-63.1 of it
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(Operand(c.first) + " " + Symbol(c.operation) + " " + Operand(c.second));
-    EXPECT_EQ(Bits(Calculate(c.operation, c.first, c.second)), c.expected);
-    EXPECT_EQ(Bits(CalculateInSoftware(c.operation, c.first, c.second)), c.expected);
-  }
+  ExpectResults(cases);
 }
 
 // Operands that reach the places where roundings are decided: arbitrary bit patterns, sums
