@@ -63,8 +63,9 @@ inline std::vector<DecimalNearHalfway> DecimalsNearHalfwayPoints(int places, int
       if (j < (std::uint64_t{1} << 52) || j >= (std::uint64_t{1} << 53)) continue;
       const std::uint64_t significand = side == 1 ? j + 1 : j;
       // The significand's bit 52 adds one to the exponent field, hence E + 1022.
-      const auto field = static_cast<std::uint64_t>(e + 1022);
-      found.push_back({static_cast<std::uint64_t>(n), places, (field << 52) + significand});
+      const int field = e + 1022;
+      found.push_back({static_cast<std::uint64_t>(n), places,
+                       (static_cast<std::uint64_t>(field) << 52) + significand});
     }
   }
   return found;
