@@ -15,11 +15,20 @@ The families:
             halfway point times 10^k): the tie goes toward zero
   integer   text to number, P = 0 with 20 to 24 digits: halfway points between doubles and
             their neighbours, a 25th digit that rounds the 24th (up to 10^24)
+  below_normal
+            text to number, N below 2^64 and values below 2^-1022 near a halfway point between
+            subnormal doubles: 2^54 to 2^56 units of the 128-bit product from it (its band),
+            above it by about 2^-1118 (the procedure's cut below that weight decides), and
+            around 2^-1075, which rounds to zero or to the smallest subnormal
   turning   number to text, doubles whose 18 digits (v × 10^(18 - E)) lie within 10^-4 of
             an integer ending in 49995, where the two roundings to 17 and 13 digits turn
+  rounding  arithmetic, products and quotients of two doubles within a relative 2^-55 to
+            2^-75 of an odd multiple of 2^-1075 or of 2^-1022, where rounding first to a 64-bit
+            significand and then to a double decides
 
 Usage:
-  exactness_cases.py rows [COUNT]     C++ table rows, COUNT of each family (default 8)
+  exactness_cases.py rows [COUNT]     C++ table rows, COUNT of each family (default 8); the
+                                      rounding family's for tests/app/arithmetic_test.cpp
   exactness_cases.py corpus DIR       16 more of each family as fuzz seeds:
                                       DIR/text_to_number_paths/<family>_NN (the text) and
                                       DIR/number_to_text_paths/turning_NN (8 bytes, LE)
@@ -54,17 +63,23 @@ def floor_log2(value):
     return guess
 
 
-def nearest_extended(value):
-    """The positive Fraction rounded to the nearest value with an 80-bit significand."""
+def nearest_with_bits(value, bits):
+    """The positive Fraction rounded to the nearest value with a significand of `bits` bits, ties
+    to even, as (e, S) with 2^(bits - 1) <= S < 2^bits, worth S × 2^(e - bits + 1)."""
     e = floor_log2(value)
-    scaled = value * Fraction(2) ** (79 - e)
+    scaled = value * Fraction(2) ** (bits - 1 - e)
     significand = scaled.numerator // scaled.denominator
     remainder = scaled - significand
     if remainder > Fraction(1, 2) or (remainder == Fraction(1, 2) and significand % 2 == 1):
         significand += 1
-    if significand == 1 << 80:
-        significand, e = 1 << 79, e + 1
+    if significand == 1 << bits:
+        significand, e = 1 << (bits - 1), e + 1
     return (e, significand)
+
+
+def nearest_extended(value):
+    """The positive Fraction rounded to the nearest value with an 80-bit significand."""
+    return nearest_with_bits(value, 80)
 
 
 def factor(power):
@@ -472,8 +487,116 @@ def turning_family(count):
     return cases
 
 
+def below_normal_family(count):
+    """N below 2^64, N × 10^P below 2^-1022 near a halfway point between subnormal doubles (an odd
+    multiple of 2^-1075): at 2^54 to 2^56 units of the 128-bit product's z (2^(E - 127) for
+    E = floor(log2 of the value)), above it by 2^-1120 to 2^-1116 (the procedure first cuts the
+    value to the bits of weight 2^-1118 and up), and within 2^-1100 to 2^-1080 of 2^-1075."""
+    cases = []
+    tiny = Fraction(2) ** -1074  # the subnormal unit
+    while len(cases) < count:
+        power = random.randint(-343, -306)
+        scale = Fraction(10) ** power
+        kind = random.choice(["band", "cut", "zero"])
+        e = -1076 if kind == "zero" else random.randint(-1074, -1023)
+        first = max(1, -(-(Fraction(2) ** e) // scale))
+        last = min((1 << 64) - 1, -(-(Fraction(2) ** (e + 1)) // scale) - 1)
+        if first > last:
+            continue
+        if kind == "band":
+            distance = Fraction(2) ** (e - 127) * random.randrange(1 << 54, 1 << 56)
+            side = random.choice([-1, 1])
+        elif kind == "cut":
+            distance = Fraction(2) ** -1118 * Fraction(random.randrange(1 << 20, 1 << 24), 1 << 22)
+            side = 1 if random.random() < 0.8 else -1
+        else:
+            distance = Fraction(2) ** random.randint(-1100, -1080)
+            side = random.choice([-1, 1])
+        centre = Fraction(1, 2) + side * distance / tiny
+        width = distance / tiny / 16
+        if kind == "zero":  # the halfway point 2^-1075 itself: the value stays below 2^-1074
+            last = min(last, -(-tiny // scale) - 1)
+        n = search(scale / tiny, (centre - width, centre + width), first, last)
+        if n is None:
+            continue
+        cases.append(perhaps_negative(written(n, power, 0), 0.2))
+    return cases
+
+
+# Arithmetic: the exact result rounded to a 64-bit significand (ties to even, the x87 unit's
+# extended exponent range never reached by two doubles), then to a double (ties to even).
+def exact_result(operation, first, second):
+    if operation == "*":
+        return double_value(first) * double_value(second)
+    return double_value(first) / double_value(second)
+
+
+def arithmetic_bits(operation, first, second):
+    value = exact_result(operation, first, second)
+    e, kept = nearest_with_bits(abs(value), 64)
+    sign = (1 << 63) if value < 0 else 0
+    return sign | nearest_bits(kept * Fraction(2) ** (e - 63))
+
+
+def random_normal(low_exponent, high_exponent):
+    exponent = random.randint(low_exponent, high_exponent)
+    return ((exponent + 1023) << 52) | random.randrange(0, 1 << 52)
+
+
+def rounding_family(count):
+    """Products and quotients of two doubles within a relative 2^-55 to 2^-75 of an odd multiple
+    of 2^-1075 (a halfway point between subnormal doubles, or between 2^-1022 and the largest
+    subnormal): the rounding to 64 bits lands on the halfway point or leaves it. The second
+    operand's significand (of a product) or the first's (of a quotient) is searched for."""
+    cases = []
+    tiny = Fraction(2) ** -1074
+    while len(cases) < count:
+        operation = random.choice("*/")
+        e = random.choice([-1023, -1022, random.randint(-1075, -1024)])  # the result's binade
+        relative = Fraction(2) ** -random.randint(55, 75) * random.choice([-1, 1])
+        known = random_normal(-520, 520)
+        known_value = double_value(known)
+        if operation == "*":  # known × B × 2^(b - 52), B searched
+            b = e - floor_log2(known_value) - random.randint(0, 1)
+            rate = known_value * Fraction(2) ** (b - 52) / tiny
+        else:  # A × 2^(a - 52) / known, A searched
+            b = e + floor_log2(known_value) + random.randint(0, 1)
+            rate = Fraction(2) ** (b - 52) / known_value / tiny
+        if not -1022 <= b <= 1023:
+            continue
+        centre = Fraction(1, 2) + relative * Fraction(2) ** e / tiny
+        width = abs(relative) * Fraction(2) ** e / tiny / 16
+        significand = search(rate, (centre - width, centre + width), 1 << 52, (1 << 53) - 1)
+        if significand is None:
+            continue
+        found = ((b + 1023) << 52) | (significand - (1 << 52))
+        if random.random() < 0.3:
+            found |= 1 << 63
+        first, second = (known, found) if operation == "*" else (found, known)
+        if floor_log2(abs(exact_result(operation, first, second))) > -1022:
+            continue  # above 2^-1021 the halfway points are the odd multiples of 2^-1074
+        cases.append((operation, first, second))
+    return cases
+
+
+def describe_rounding(operation, first, second):
+    """Where the exact result lies from the nearest odd multiple of 2^-1075, relative to it, and
+    whether the two roundings give other than the double nearest to it."""
+    value = abs(exact_result(operation, first, second))
+    halfway = (2 * (value / Fraction(2) ** -1075 // 2) + 1) * Fraction(2) ** -1075
+    distance = (value - halfway) / halfway
+    where = "%s an odd multiple of 2^-1075 by 2^%.1f of it" % (
+        "above" if distance > 0 else "below", math.log2(abs(distance)))
+    if arithmetic_bits(operation, first, second) & ~(1 << 63) != nearest_bits(value):
+        where += ", not nearest"
+    return where
+
+
 TEXT_FAMILIES = {"cut": cut_family, "band": band_family, "tie": tie_family,
                  "integer": integer_family}
+# Families added later, written after the turning family, so that the rows and seeds of the
+# earlier ones stay as they were.
+LATER_TEXT_FAMILIES = {"below_normal": below_normal_family}
 
 
 def describe_text(text):
@@ -518,6 +641,16 @@ def rows(count):
     print("// turning")
     for bits in turning_family(count):
         print('{0x%016X, "%s"},  // %s' % (bits, procedure_text(bits), describe_turning(bits)))
+    for family, make in LATER_TEXT_FAMILIES.items():
+        print("// %s" % family)
+        for text in make(count):
+            print('{"%s", 0x%016X},  // %s' % (text, procedure_bits(text), describe_text(text)))
+    print("// rounding")
+    names = {"*": "kMultiply", "/": "kDivide"}
+    for operation, first, second in rounding_family(count):
+        print("{Operation::%s, FromBits(0x%016X), FromBits(0x%016X), 0x%016X},  // %s" % (
+            names[operation], first, second, arithmetic_bits(operation, first, second),
+            describe_rounding(operation, first, second)))
 
 
 def corpus(directory, count):
@@ -525,7 +658,8 @@ def corpus(directory, count):
     random.seed(1616)
     texts = os.path.join(directory, "text_to_number_paths")
     numbers = os.path.join(directory, "number_to_text_paths")
-    written_before = re.compile(r"(%s)_[0-9][0-9]$" % "|".join(list(TEXT_FAMILIES) + ["turning"]))
+    families = list(TEXT_FAMILIES) + list(LATER_TEXT_FAMILIES) + ["turning"]
+    written_before = re.compile(r"(%s)_[0-9][0-9]$" % "|".join(families))
     for folder in (texts, numbers):
         for name in os.listdir(folder):
             if written_before.match(name):
@@ -537,6 +671,10 @@ def corpus(directory, count):
     for index, bits in enumerate(turning_family(count)):
         with open(os.path.join(numbers, "turning_%02d" % index), "wb") as out:
             out.write(struct.pack("<Q", bits))
+    for family, make in LATER_TEXT_FAMILIES.items():
+        for index, text in enumerate(make(count)):
+            with open(os.path.join(texts, "%s_%02d" % (family, index)), "w") as out:
+                out.write(text)
 
 
 def batch(calc, mode, lines):
@@ -549,7 +687,7 @@ def check(calc):
     """The model against a build of quorvel-calc, on random inputs and on every family."""
     random.seed(7)
     texts = []
-    for make in TEXT_FAMILIES.values():
+    for make in list(TEXT_FAMILIES.values()) + list(LATER_TEXT_FAMILIES.values()):
         texts += make(40)
     for _ in range(4000):
         digits = "".join(random.choice("0123456789") for _ in range(random.randint(1, 30)))

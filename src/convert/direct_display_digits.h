@@ -48,14 +48,10 @@ inline constexpr std::int32_t kLargestWholeExponent = 43;
 // shows. Let m be v's number of decimal digits (10^(m-1) <= v < 10^m, m <= 13) and w = v / 10^m,
 // which lies in [0.1, 1) and has at most 13 significant digits.
 //
-// Error of the extended arithmetic. A product of MultiplyExtended leaves out the limb products
-// with i + j <= 3: at most 1, 2, 3 and 4 products below 2^32 at bits 0, 16, 32 and 48, less
-// than 2^82 (1 + 2^-16) in all, while the exact product of two significands is at least 2^158.
-// Cutting them off lowers the product by a relative 2^-75.99 at most; rounding the normalised
-// 96-bit accumulator to 80 bits moves it by at most 2^15 of at least 2^95, 2^-80; each table
-// factor is the exact power rounded to 80 bits, off by 2^-80 at most, and the one tenth of the
-// expansion is cut below 0.1 by less than 2^-83, a relative 2^-79.7. So each product of the
-// expansion is its exact counterpart times (1 + d) with |d| < 2^-75.8. x = v is exact; the
+// Error of the extended arithmetic. Each table factor is the exact power rounded to 80 bits,
+// off by 2^-80 at most, and the one tenth of the expansion is cut below 0.1 by less than 2^-83,
+// a relative 2^-79.7; so by the bound in extended_product.h each product of the expansion is
+// its exact counterpart times (1 + d) with |d| < 2^-75.8. x = v is exact; the
 // scaling by 10^-k (0 <= k <= 13, k = 0o15 at most, so two table factors) and the one tenth
 // make at most three products, so the final y = (v / 10^P) (1 + d) with |d| < 2^-74.
 //

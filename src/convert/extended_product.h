@@ -27,6 +27,15 @@ struct FiniteProduct {
 //   i = 4 or j = 4), and the six products of limbs 1-3 with i + j >= 4 at bits 0, 16 and 32,
 // which is the same sum. It stays below 2^96 because it never exceeds the exact product
 // shifted right by 64. The accumulator is then normalised and rounded half-even to 80 bits.
+//
+// The error of the product, on which the conversions' proofs rest. The limb products left out
+// are at most 1, 2, 3 and 4 values below 2^32 at bits 0, 16, 32 and 48 of the exact product,
+// less than 2^82 (1 + 2^-16) in all, against an exact product of at least 2^158: leaving them
+// out lowers the product by a relative 2^-75.99 at most. Rounding the normalised accumulator (at
+// least 2^95) to 80 bits moves it by at most 2^15, a relative 2^-80. So the result is the exact
+// product of the two operands times (1 + d), -2^-75.9 < d <= 2^-80. When an operand stands for
+// a value it is within a relative 2^-79.7 of (a power of ten rounded to 80 bits is within 2^-80
+// of it), the result is the exact product with that value times (1 + d), |d| < 2^-75.8.
 inline FiniteProduct MultiplyFinite(std::int32_t x_exponent, Uint128 x_significand,
                                     std::int32_t y_exponent, Uint128 y_significand) {
   constexpr std::uint64_t kLimbMask = 0xFFFF;

@@ -33,14 +33,14 @@ DoubleOrNone SmallNearestFarFromHalfway(bool negative, Uint128 z, std::int32_t e
 // x = M × 2^t × 10^P exactly, M < 2^64: the value the fixed procedure scales, which is N itself
 // when N has at most 64 bits and otherwise N with all but its top 64 bits cleared (NumberFromScan
 // clears the low 16 of the 80 significand bits before scaling; for P = 0 it clears nothing,
-// which matters only for an N of more than 64 bits, and the callers pass none with P = 0). The
-// procedure scales that value by one table factor per non-zero octal digit of its power of ten:
-// at most three for a power within +-511, none for 0. A caller may also pass an M below 2^64
-// that still carries z trailing zeros (t = 0), with P lowered by z: x is the same value, the
-// procedure scales M / 10^z by 10^(P + z), and since z <= 19 and P lies within -350 to 310 here,
-// P + z stays within +-511 and everything below holds unchanged. Each product is its exact
-// counterpart times (1 + d), |d| < 2^-75.8 (see the bound in exact_short_number.cpp: the limb
-// products left out, 2^-75.99; the rounding to 80 bits, 2^-80; the factor's own rounding, 2^-80).
+// which matters only for an N of more than 64 bits, and NearestFarFromHalfwayOfWideN passes
+// none with P = 0). The procedure scales that value by one table factor per non-zero octal
+// digit of its power of ten: at most three for a power within +-511, none for 0. A caller may
+// also pass an M below 2^64 that still carries z trailing zeros (t = 0), with P lowered by z: x
+// is the same value, the procedure scales M / 10^z by 10^(P + z), and since z <= 19 and P lies
+// within -350 to 310 here, P + z stays within +-511 and everything below holds unchanged. Each
+// product is its exact counterpart times (1 + d), |d| < 2^-75.8 (the bound in
+// extended_product.h, for a factor that is the exact power rounded to 80 bits).
 // So the procedure's value y = x (1 + D) with |D| < (1 + 2^-75.8)^3 - 1 < 2^-74.2, and
 // RoundToDouble gives the double nearest to y when y is in the normal range and not a halfway
 // point; a value past the largest double's upper halfway point becomes infinity, as it does here.
@@ -96,6 +96,16 @@ inline DoubleOrNone NearestFarFromHalfway(bool negative, std::uint64_t m, std::i
   const std::uint64_t significand = (top >> 11) + ((top >> 10) & 1);
   const auto field = static_cast<std::uint64_t>(exponent + IeeeDouble::kExponentBias - 1);
   return IeeeDouble{sign | ((field << IeeeDouble::kFractionBits) + significand)}.ToDouble();
+}
+
+// NearestFarFromHalfway for an N of 2^64 or more (below 2^80, exactly as IntegerOfDigits forms
+// it) and P other than 0: the value the procedure scales is N with all but its top 64 bits
+// cleared, M × 2^t with M those 64 bits and t the number of bits below them. For P = 0 the
+// procedure rounds N itself, every bit of it, and this gives nothing; nothing for N < 2^64.
+inline DoubleOrNone NearestFarFromHalfwayOfWideN(bool negative, Uint128 n, std::int64_t p) {
+  if (static_cast<std::uint64_t>(n >> 64) == 0 || p == 0) return std::nullopt;
+  const int cleared = 64 - CountLeadingZeros(n);
+  return NearestFarFromHalfway(negative, static_cast<std::uint64_t>(n >> cleared), cleared, p);
 }
 
 }  // namespace quorvel

@@ -62,9 +62,14 @@ static_assert(std::all_of(kFactors.begin(), kFactors.end(),
 
 // The double nearest to q = N × 10^P when 1 <= N <= 2^53, -3 <= P <= 22 and, for P > 0,
 // N × 5^P <= 2^53; nothing otherwise. N may carry trailing zeros that the procedure removes first
-// (N × 10^z with P lowered by z): every N, P this takes then comes from an N, P that
-// ExactShortNumber takes as well (its reasoning for such an N applies unchanged), so the
-// result below is the double nearest to q, which is the fixed procedure's result.
+// (N × 10^z with P lowered by z), which leave q as it is.
+//
+// That double is the procedure's result. With E = floor(log2 q), the procedure's scaled value is
+// y = q (1 + D), |D| < 2^-74.2 (the reasoning of NearestFarFromHalfway, trailing zeros included;
+// N <= 2^53 has no bit among the low 16 that it clears), so |y - q| < 2^(E - 73.2), and q lies
+// farther than that from every halfway point: for P >= 0 q is a double itself (below), at least
+// 2^(E-54) from the nearest one; for P < 0 more than 2^(E-60) (below). So y lies on q's side of
+// each, inside the normal range, and RoundToDouble gives q's nearest double.
 //
 // With c = the leading zeros of N and n = N × 2^c (2^63 <= n < 2^64), the product
 // R = n × F_P (below 2^128, at least 2^126) is moved up once more when its bit 127 is 0

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "convert/exact_short_number.h"
 #include "convert/fold_full_width.h"
+#include "convert/four_to_eight_places.h"
 #include "convert/nearest_far_from_halfway.h"
 #include "convert/number_from_scan.h"
 #include "convert/scan_decimal.h"
@@ -27,40 +27,46 @@ bool ReadAFoldableByte(const char* text, std::size_t stop) {
   return after[1] >= 0x80 || after[2] >= 0x80;
 }
 
-// The value of a number that ShortDecimal does not take: through the wider shortcuts, then the
-// full procedure. Kept out of line, so that the short numbers need not set up what these calls
-// take; N and P come as values, so that they pass in registers. An N below 2^64 goes first to
-// NearestFarFromHalfway, inline here, which takes most of them: whatever it gives is the
-// procedure's result for any such N and P. What it leaves (a value on or near a halfway point,
-// or too small) goes on to ExactShortNumber, whose exact cases take many of those.
-[[gnu::noinline]] double ValueOfLongerNumber(bool negative, Uint128 n, std::int64_t p) {
-  if (static_cast<std::uint64_t>(n >> 64) == 0) {
-    if (const DoubleOrNone far =
-            NearestFarFromHalfway(negative, static_cast<std::uint64_t>(n), 0, p)) {
-      return *far;
-    }
-  }
-  if (const DoubleOrNone exact = ExactShortNumber(negative, n, p)) {
-    return *exact;
-  }
+// The full procedure's value of N × 10^P, out of line: it has a large stack frame to set up,
+// which the numbers the rungs take need not pay for.
+[[gnu::noinline]] double FullValue(bool negative, Uint128 n, std::int64_t p) {
   return NumberFromIntegerAndPower(negative, WithoutKeptZeros({n, p}));
 }
 
-// NumberFromScan of the same number, through an exact shortcut where one applies.
-double ValueOfScan(const ScannedDecimal& number) {
+// NumberFromScan of the same number: the ladder of shortcuts, and the one place that orders its
+// rungs. Each rung takes the N and P of its own domain, named here and in its header with the
+// proof that it gives the full procedure's bits, and gives nothing for the rest, which go on to
+// the next; an N below 2^64 may carry trailing zeros (see ScannedDecimal), which each allows for.
+//   1. no digits or only zeros: a zero.
+//   2. ShortDecimal: N <= 2^53 and P from -3 to 22 (N × 5^P <= 2^53 for P > 0), from a 64-bit
+//      product; most numbers people type.
+//   3. NearestFarFromHalfway: any N below 2^64 whose value lies far from a halfway point, from a
+//      128-bit product.
+//   4. NearestOfFourToEightPlaces: N <= 2^53 and P from -8 to -4, from a 128-bit product; only
+//      the few such numbers that rung 3 leaves come here.
+//   5. NearestFarFromHalfwayOfWideN: N of 2^64 or more and P other than 0, far from a halfway
+//      point, from the 128-bit product of N's top 64 bits.
+//   6. FullValue: everything else, by the full procedure.
+// Inline in both callers, so that the scan's N and P reach the rungs in registers.
+[[gnu::always_inline]] inline double ValueOfScan(const ScannedDecimal& number) {
   if (!number.has_digits) {
     return IeeeDouble::Zero(false).ToDouble();
   }
-  if (number.integer.n == 0) {
-    return IeeeDouble::Zero(number.negative).ToDouble();
+  const bool negative = number.negative;
+  const Uint128 n = number.integer.n;
+  const std::int64_t p = number.integer.p;
+  if (n == 0) {
+    return IeeeDouble::Zero(negative).ToDouble();
   }
-  if (static_cast<std::uint64_t>(number.integer.n >> 64) == 0) {
-    if (const DoubleOrNone exact = ShortDecimal(
-            number.negative, static_cast<std::uint64_t>(number.integer.n), number.integer.p)) {
-      return *exact;
-    }
+  if (static_cast<std::uint64_t>(n >> 64) == 0) {
+    const auto n_word = static_cast<std::uint64_t>(n);
+    if (const DoubleOrNone value = ShortDecimal(negative, n_word, p)) return *value;
+    if (const DoubleOrNone value = NearestFarFromHalfway(negative, n_word, 0, p)) return *value;
+    if (const DoubleOrNone value = NearestOfFourToEightPlaces(negative, n_word, p)) return *value;
+  } else if (const DoubleOrNone value = NearestFarFromHalfwayOfWideN(negative, n, p)) {
+    return *value;
   }
-  return ValueOfLongerNumber(number.negative, number.integer.n, number.integer.p);
+  return FullValue(negative, n, p);
 }
 
 // The value of the folded copy; apart from the hot path, which has no copy to make. Kept out of

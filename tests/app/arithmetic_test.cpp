@@ -61,6 +61,14 @@ struct Case {
 };
 
 // Each case holds for the platform path and for the software reproduction alike.
+void ExpectResults(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Operand(c.first) + " " + Symbol(c.operation) + " " + Operand(c.second));
+    EXPECT_EQ(Bits(Calculate(c.operation, c.first, c.second)), c.expected);
+    EXPECT_EQ(Bits(CalculateInSoftware(c.operation, c.first, c.second)), c.expected);
+  }
+}
+
 TEST(ArithmeticTest, TableOfResults) {
   const std::vector<Case> cases = {
       // Rounded to 64 bits the sum is the tie 1 + 2^-53, which then goes to even: 1, not
@@ -121,11 +129,42 @@ TEST(ArithmeticTest, TableOfResults) {
       {Operation::kAdd, FromBits(0xFFF8000000000001), FromBits(0x7FF0000000000001),
        0x7FF8000000000001},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(Operand(c.first) + " " + Symbol(c.operation) + " " + Operand(c.second));
-    EXPECT_EQ(Bits(Calculate(c.operation, c.first, c.second)), c.expected);
-    EXPECT_EQ(Bits(CalculateInSoftware(c.operation, c.first, c.second)), c.expected);
-  }
+  ExpectResults(cases);
+}
+
+// Products and quotients within a relative 2^-55 to 2^-75 of an odd multiple of 2^-1075, a
+// halfway point between subnormal doubles or between the largest of them and 2^-1022: rounded
+// first to 64 bits, the result may land on that halfway point, and the second rounding then
+// goes to even. The operands were found and the results worked out by
+// tools/exactness_cases.py (family "rounding"), with exact fractions, apart from this code.
+TEST(ArithmeticTest, NearSubnormalHalfwayPointsBothRoundingsDecide) {
+  const std::vector<Case> cases = {
+      {Operation::kMultiply, FromBits(0x25D67E0FAF108140), FromBits(0x9A2DCD6265B45D04),
+       0x8014F29AF4AD26FA},  // below an odd multiple of 2^-1075 by 2^-69.5 of it
+      {Operation::kDivide, FromBits(0x19A068C92318A390), FromBits(0x59D614D67885CF42),
+       0x00005F1ED6EB0179},  // below an odd multiple of 2^-1075 by 2^-62.6 of it
+      {Operation::kDivide, FromBits(0x0A84B597565105AA), FromBits(0x4B1F5C75F1D5F187),
+       0x0000015219592622},  // below an odd multiple of 2^-1075 by 2^-72.5 of it
+      {Operation::kMultiply, FromBits(0x3E9997CD22F268E7), FromBits(0x0150BF3D749AE0B5),
+       0x0006B26CE4417DEB},  // above an odd multiple of 2^-1075 by 2^-61.7 of it
+      {Operation::kMultiply, FromBits(0x2FDBA62A7BDF7B1F), FromBits(0x0F842097B68F9E66),
+       0x0000045900F36F4C},  // above an odd multiple of 2^-1075 by 2^-70.1 of it
+      {Operation::kMultiply, FromBits(0x25F5DFD1C1C084F8), FromBits(0x19F5A0CBFB803D50),
+       0x0007646617DA7EB8},  // above an odd multiple of 2^-1075 by 2^-72.8 of it, not nearest
+      {Operation::kDivide, FromBits(0x09CE53F94E3C1278), FromBits(0x49A7C33B45CCE348),
+       0x00146BB025114E05},  // below an odd multiple of 2^-1075 by 2^-58.4 of it
+      {Operation::kMultiply, FromBits(0x2699A15DAE3E7256), FromBits(0x19701222C8AC4C59),
+       0x0019BE6AEFFE9EDA},  // above an odd multiple of 2^-1075 by 2^-75.7 of it
+      {Operation::kMultiply, FromBits(0x28861AA6F20AAEAB), FromBits(0x14F97923E572864B),
+       0x0000000000001199},  // above an odd multiple of 2^-1075 by 2^-59.2 of it
+      {Operation::kMultiply, FromBits(0x2E3592C34DCD4C21), FromBits(0x91B496A8C244E563),
+       0x8006F0A5E4CB4676},  // above an odd multiple of 2^-1075 by 2^-72.9 of it
+      {Operation::kDivide, FromBits(0x0ECBBA1E8DB94325), FromBits(0x4EBCC411BC8B3D4B),
+       0x0007B60995400D04},  // below an odd multiple of 2^-1075 by 2^-70.9 of it
+      {Operation::kDivide, FromBits(0x06FBCB8F32E43E68), FromBits(0x46EA660E61A34120),
+       0x00086C56FDF3E08D},  // above an odd multiple of 2^-1075 by 2^-63.1 of it
+  };
+  ExpectResults(cases);
 }
 
 // Operands that reach the places where roundings are decided: arbitrary bit patterns, sums

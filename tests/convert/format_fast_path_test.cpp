@@ -13,6 +13,7 @@
 #include <string>
 
 #include "convert/format_number.h"
+#include "convert/text_to_number.h"
 
 namespace quorvel {
 namespace {
@@ -114,6 +115,25 @@ TEST(FormatFastPathTest, AgreesWithTheFullStagesNearTheTurningPointsOfTheRoundin
     const auto bits = std::bit_cast<std::uint64_t>(std::strtod(text.c_str(), nullptr));
     for (std::uint64_t neighbour = bits - 2; neighbour != bits + 3; ++neighbour) {
       ExpectSameText(std::bit_cast<double>(neighbour));
+    }
+  }
+}
+
+// Every power of ten a double reaches, 10^-323 to 10^308, and the doubles up to four units on
+// either side of it; and at every exponent the doubles nearest to 9.9999999999995 × 10^e, where
+// the rounding to 13 digits carries into the next power, with their neighbours. The doubles are
+// found by the full text-to-number procedure; either sign.
+TEST(FormatFastPathTest, PowersOfTenTheirNeighboursAndTheThirteenDigitCarryMatchTheFullStages) {
+  for (int exponent = -323; exponent <= 308; ++exponent) {
+    for (const char* mantissa : {"1e", "9.9999999999995e", "9.99999999999949999e"}) {
+      const std::string text = mantissa + std::to_string(exponent);
+      const auto bits = std::bit_cast<std::uint64_t>(TextToNumberFull(text.c_str()));
+      for (std::uint64_t offset = 0; offset <= 8; ++offset) {
+        const std::uint64_t neighbour = bits + offset - 4;
+        if ((neighbour & 0x7FF0000000000000) == 0x7FF0000000000000) continue;
+        ExpectSameText(std::bit_cast<double>(neighbour));
+        ExpectSameText(std::bit_cast<double>(neighbour | (std::uint64_t{1} << 63)));
+      }
     }
   }
 }

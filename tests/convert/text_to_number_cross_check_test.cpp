@@ -13,6 +13,7 @@
 #include <string>
 
 #include "convert/text_to_number.h"
+#include "decimal_text.h"
 #include "numeric/uint128.h"
 
 namespace quorvel {
@@ -96,14 +97,7 @@ TEST(TextToNumberCrossCheckTest, AgreesWithTheCLibraryAwayFromHalfwayPoints) {
   EXPECT_GT(checked, 95000);  // the filter passes nearly every random text
 }
 
-std::string Decimal(Uint128 value) {
-  std::string text;
-  do {
-    text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
-    value /= 10;
-  } while (value != 0);
-  return text;
-}
+using test::Decimal;
 
 // Midpoints between neighbouring doubles from 2^53 to 2^79 are integers of at most 24 digits,
 // so they can be written out exactly; there the procedure works without rounding error and the

@@ -9,10 +9,15 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <random>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "convert/text_to_number.h"
+#include "decimals_near_halfway.h"
 
 namespace quorvel {
 namespace {
@@ -103,6 +108,64 @@ TEST(TextToNumberExactnessTest, WholeNumbersOfTwentyToTwentyFourDigits) {
       {"64178272314116558848", 0x440BD538351BE9A2},         // halfway
   });
   ExpectBothPaths(kCases);
+}
+
+// N below 2^64 whose value lies below 2^-1022, near a halfway point between subnormal doubles:
+// around the 128-bit product's band, just above a halfway point by about 2^-1118 (below that
+// weight the procedure cuts the value first, so the tie goes toward zero), and around 2^-1075,
+// which rounds to zero or to the smallest subnormal.
+TEST(TextToNumberExactnessTest, BelowTheNormalRangeNearHalfwayPoints) {
+  const auto kCases = std::to_array<ExactCase>({
+      {"1138962902255760e-329", 0x000000008967E1B3},      // above halfway by 2^34.1
+      {"247032572607462e-338", 0x0000000000000000},       // below halfway by 2^54.1
+      {"877156709610816087e-327", 0x0000A17866E67D57},    // below halfway by 2^49.1
+      {"-2467765022425440122e-342", 0x8000000000000000},  // below halfway by 2^64.1
+      {"632159295321582888e-329", 0x00000129E86BAF2E},    // above halfway by 2^32.8, not nearest
+      {"4817387079775074452e-338", 0x0000000000002616},   // above halfway by 2^30.7, not nearest
+      {"117328980344618785e-335", 0x0000000000039FA5},    // above halfway by 2^31.9
+      {"-1166267039992355e-327", 0x80000036F5FA9FF4},     // above halfway by 2^30.3, not nearest
+      {"2470328150983369538e-342", 0x0000000000000000},   // below halfway by 2^49.1
+      {"24700078284e-334", 0x0000000000000000},           // below halfway by 2^61.1
+      {"-2160129268659e-320", 0x800F88729260A5C1},        // below halfway by 2^54.7
+      {"1408087090647555887e-340", 0x000000000000001D},   // above halfway by 2^31.2
+  });
+  ExpectBothPaths(kCases);
+}
+
+// N / 10^k written with its point, leading zeros as needed.
+std::string WithPoint(const std::string& digits, int places) {
+  const auto size = static_cast<int>(digits.size());
+  if (size > places) {
+    return digits.substr(0, digits.size() - static_cast<std::size_t>(places)) + "." +
+           digits.substr(digits.size() - static_cast<std::size_t>(places));
+  }
+  return "0." + std::string(static_cast<std::size_t>(places - size), '0') + digits;
+}
+
+// Decimals of k places (N <= 2^53) as near a halfway point as k places allow, 2^(E-53) / 5^k:
+// the distance on which the proofs of ShortDecimal (k up to 3) and NearestOfFourToEightPlaces
+// (up to 8) rest. For k <= 8 the result is the double nearest to the value, worked out from the
+// halfway point; for k = 9, beyond both proofs, the procedure's own error may decide, and
+// TextToNumber must give the full procedure's bits.
+TEST(TextToNumberExactnessTest, DecimalsOfFewPlacesAtTheLeastDistanceFromAHalfwayPoint) {
+  for (const int places : {1, 2, 3, 8, 9}) {
+    std::mt19937_64 random(static_cast<std::uint64_t>(100 + places));
+    const std::vector<test::DecimalNearHalfway> decimals =
+        test::DecimalsNearHalfwayPoints(places, 6, random);
+    EXPECT_GT(decimals.size(), 100U) << places;
+    for (const test::DecimalNearHalfway& d : decimals) {
+      const std::string digits = std::to_string(d.n);
+      for (const std::string& text :
+           {digits + "e-" + std::to_string(places), "-" + WithPoint(digits, places)}) {
+        const auto fast = std::bit_cast<std::uint64_t>(TextToNumber(text.c_str()));
+        const auto full = std::bit_cast<std::uint64_t>(TextToNumberFull(text.c_str()));
+        EXPECT_EQ(fast, full) << text;
+        if (places <= 8) {
+          EXPECT_EQ(full & ~(std::uint64_t{1} << 63), d.nearest_bits) << text;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 // the same bits for every text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -250,6 +252,72 @@ TEST(TextToNumberFastPathTest, AgreesWithTheFullProcedureVeryNearHalfwayPoints) 
        "6414184602755719595e-318", "6955337992833411371e-164", "9426867507963251577e12"});
   for (const char* text : kTexts) {
     ExpectSameBits(text);
+  }
+}
+
+// GBK's full-width form of an ASCII character: the pair 0xA3, the character + 0x80.
+std::string FullWidth(char ascii) {
+  return std::string{'\xA3', static_cast<char>(static_cast<unsigned char>(ascii) + 0x80)};
+}
+
+// Mantissas of 16 to 25 digits with the point within the first eight, one or two of their
+// characters in full width: anywhere, and right after a fraction run of three or more digits,
+// which the scan reads four at a time. The value is that of the same text in ASCII.
+TEST(TextToNumberFastPathTest, FullWidthCharactersInLongMantissasGiveTheValueOfTheAsciiText) {
+  std::mt19937_64 random(25);
+  for (int i = 0; i < 20000; ++i) {
+    std::string ascii = random() % 4 == 0 ? "-" : "";
+    std::string digits = std::to_string(1 + random() % 9) +
+                         RandomDigits(random, 15 + static_cast<int>(random() % 10));
+    const auto point = 1 + static_cast<std::size_t>(random() % 8);
+    digits.insert(point, ".");
+    ascii += digits;
+    if (random() % 2 == 0) ascii += "e" + std::to_string(static_cast<int>(random() % 41) - 20);
+    const std::size_t first_fraction = ascii.find('.') + 1;
+    // After a run of 3 to 10 fraction digits, or at any character.
+    std::size_t spliced = i % 2 == 0 ? first_fraction + 3 + static_cast<std::size_t>(random() % 8)
+                                     : static_cast<std::size_t>(random() % ascii.size());
+    spliced = std::min(spliced, ascii.size() - 1);
+    std::string text = ascii.substr(0, spliced) + FullWidth(ascii[spliced]);
+    if (random() % 3 == 0 && spliced + 1 < ascii.size()) {
+      text += FullWidth(ascii[spliced + 1]) + ascii.substr(spliced + 2);
+    } else {
+      text += ascii.substr(spliced + 1);
+    }
+    const std::uint64_t expected = Bits(TextToNumberFull(ascii.c_str()));
+    ASSERT_EQ(Bits(TextToNumber(text.c_str())), expected) << ascii;
+    ASSERT_EQ(Bits(TextToNumberFull(text.c_str())), expected) << ascii;
+  }
+}
+
+// Fraction runs of 3 to 10 digits, so ending at each position of the scan's groups of four,
+// followed by something that ends the number other than an exponent or the text's end: the
+// value is that of the text up to there.
+TEST(TextToNumberFastPathTest, FractionRunsEndedByAnythingGiveTheValueUpToTheirEnd) {
+  const auto kEnds = std::to_array<const char*>({
+      "x",         // junk
+      ".5",        // a second point
+      ",5",        // a comma
+      "\xB0\xA1",  // a GBK pair (啊)
+      "\xB0",      // a lone lead byte at the end
+      "\xB0"
+      "5",   // a lead byte pairing with a digit
+      " 7",  // a space
+      "+1",  // a sign
+  });
+  std::mt19937_64 random(26);
+  for (int length = 3; length <= 10; ++length) {
+    for (const char* end : kEnds) {
+      for (int i = 0; i < 200; ++i) {
+        std::string number = random() % 4 == 0 ? "-" : "";
+        number += RandomDigits(random, static_cast<int>(random() % 20)) + "." +
+                  RandomDigits(random, length);
+        const std::string text = number + end;
+        const std::uint64_t expected = Bits(TextToNumberFull(number.c_str()));
+        ASSERT_EQ(Bits(TextToNumber(text.c_str())), expected) << text;
+        ASSERT_EQ(Bits(TextToNumberFull(text.c_str())), expected) << text;
+      }
+    }
   }
 }
 
