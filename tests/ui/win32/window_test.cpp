@@ -1,6 +1,7 @@
 // MainWindow on the Win32 binding, checked through the Win32 API itself: runs under Wine on
-// a virtual screen. With --raise-run-time-error or --throw-under-click the program instead
-// ends through a run-time error, for the tests that watch its error box from outside.
+// a virtual screen. With --raise-run-time-error, --throw-under-click or
+// --fail-allocation-reading-a-box the program instead ends through a run-time error, for the
+// tests that watch its error box from outside.
 #include <windows.h>
 // After windows.h:
 #include <oleacc.h>
@@ -20,6 +21,7 @@
 #include "app/floating_point_environment.h"
 #include "app/main_window.h"
 #include "runtime/value_memory.h"
+#include "tests/text/failing_allocation.h"
 #include "tests/ui/services/gbk_selection_cases.h"
 #include "ui/services/property_words.h"
 #include "ui/services/window_layer.h"
@@ -36,6 +38,7 @@ namespace {
 
 constexpr std::string_view kRaiseRunTimeError = "--raise-run-time-error";
 constexpr std::string_view kThrowUnderClick = "--throw-under-click";
+constexpr std::string_view kFailAllocationReadingABox = "--fail-allocation-reading-a-box";
 
 Win32Platform& Platform() {
   static Win32Platform platform;
@@ -1102,6 +1105,14 @@ TEST(Win32RunTimeError, AFailureInsideAWindowProcedureIsTheRunTimeError) {
                              L"运行时出错!\r\n\r\n错误信息：分配 65536 字节内存失败!\r\n");
 }
 
+// Memory that runs out inside one of the binding's operations for the window services (here
+// reading an edit box's text) is the same run-time error, never an exception out of the
+// window layer.
+TEST(Win32RunTimeError, AFailureInsideABindingOperationIsTheRunTimeError) {
+  ExpectErrorBoxThenMinusOne(L"--fail-allocation-reading-a-box",
+                             L"运行时出错!\r\n\r\n错误信息：分配内存失败!\r\n");
+}
+
 // A property of a window that was never loaded: a run-time error of the window layer.
 [[noreturn]] void RaiseRunTimeErrorThroughTheServices() {
   Platform();
@@ -1125,6 +1136,19 @@ TEST(Win32RunTimeError, AFailureInsideAWindowProcedureIsTheRunTimeError) {
   std::_Exit(2);  // not reached: the run-time error ends the process
 }
 
+// The binding reads a long text from the first operand box while memory for it cannot be had.
+[[noreturn]] void FailAnAllocationReadingABox() {
+  Platform();
+  SetProgramDescription(&MainProgramDescription());
+  Services().PrepareProgram();
+  Services().LoadWindow(kMainWindowId);
+  const std::wstring long_text(20000, L'7');
+  SetWindowTextW(Platform().binding().ControlHandle(kMainWindowId, kEditBox1Id), long_text.c_str());
+  test_fixtures::FailAllocationsFrom(long_text.size());
+  Services().ReadProperty(kMainWindowId, kEditBox1Id, kEditBoxContent, kWholeValue);
+  std::_Exit(2);  // not reached: the run-time error ends the process
+}
+
 }  // namespace
 }  // namespace quorvel
 
@@ -1134,6 +1158,9 @@ int main(int argc, char** argv) {
   }
   if (argc == 2 && argv[1] == quorvel::kThrowUnderClick) {
     quorvel::ThrowUnderAClick();
+  }
+  if (argc == 2 && argv[1] == quorvel::kFailAllocationReadingABox) {
+    quorvel::FailAnAllocationReadingABox();
   }
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
