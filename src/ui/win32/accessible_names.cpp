@@ -18,6 +18,7 @@ namespace {
 struct Annotation {
   std::wstring name;  // empty: the window's text
   LONG role = 0;
+  AccessibleValue value = nullptr;  // null: the platform's
 };
 
 // The platform's object for a control's client area, with its name and role for the control
@@ -105,7 +106,13 @@ class AnnotatedObject final  // NOLINT(cppcoreguidelines-virtual-class-destructo
     return inner_->get_accChild(child, object);
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-    return inner_->get_accValue(child, value);
+    if (!IsSelf(child) || value == nullptr || annotation_.value == nullptr) {
+      return inner_->get_accValue(child, value);
+    }
+    const std::optional<std::wstring> text = annotation_.value(control_);
+    if (!text) return inner_->get_accValue(child, value);
+    *value = SysAllocString(text->c_str());
+    return *value != nullptr ? S_OK : E_OUTOFMEMORY;
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
     return inner_->get_accDescription(child, description);
@@ -197,12 +204,16 @@ LRESULT CALLBACK AnnotatedProcedure(HWND control, UINT message, WPARAM wparam, L
 
 }  // namespace
 
-void AnnotateForScreenReaders(HWND control, std::wstring name, LONG role) {
-  auto* annotation = new Annotation{.name = std::move(name), .role = role};
+void AnnotateForScreenReaders(HWND control, std::wstring name, LONG role, AccessibleValue value) {
+  auto* annotation = new Annotation{.name = std::move(name), .role = role, .value = value};
   if (SetWindowSubclass(control, AnnotatedProcedure, kAnnotationSubclass,
                         reinterpret_cast<DWORD_PTR>(annotation)) == FALSE) {
     delete annotation;
   }
+}
+
+void AnnounceValueChange(HWND control) {
+  NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
 }
 
 }  // namespace quorvel

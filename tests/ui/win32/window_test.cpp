@@ -507,6 +507,101 @@ TEST_F(Win32WindowTest, ScreenReadersFindARoleAndANameForEveryControl) {
   }
 }
 
+// The value of a control's accessible object, as a screen reader reads it.
+std::wstring AccessibleValue(HWND control) {
+  IAccessible* object = nullptr;
+  if (AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                 reinterpret_cast<void**>(&object)) != S_OK) {
+    ADD_FAILURE() << "no accessible object";
+    return {};
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR value = nullptr;
+  EXPECT_EQ(object->get_accValue(self, &value), S_OK);
+  std::wstring text = value != nullptr ? value : L"";
+  SysFreeString(value);
+  object->Release();
+  return text;
+}
+
+// The controls whose value-change events (EVENT_OBJECT_VALUECHANGE) this process raised, in
+// order, as a screen reader's hook receives them.
+std::vector<HWND>& ValueChanges() {
+  static std::vector<HWND> changed;
+  return changed;
+}
+
+void CALLBACK RecordValueChange(HWINEVENTHOOK /*hook*/, DWORD /*event*/, HWND window, LONG object,
+                                LONG child, DWORD /*thread*/, DWORD /*time*/) {
+  if (object == OBJID_CLIENT && child == CHILDID_SELF) ValueChanges().push_back(window);
+}
+
+// Listens for value changes in this process for as long as it lives. Out of context, as a
+// screen reader in another process listens: the events arrive while the thread takes its
+// messages (Pump).
+class ValueChangeHook {
+ public:
+  ValueChangeHook()
+      : hook_(SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr,
+                              RecordValueChange, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT)) {
+    ValueChanges().clear();
+  }
+  ~ValueChangeHook() {
+    if (hook_ != nullptr) UnhookWinEvent(hook_);
+  }
+  ValueChangeHook(const ValueChangeHook&) = delete;
+  ValueChangeHook& operator=(const ValueChangeHook&) = delete;
+
+  bool Hooked() const { return hook_ != nullptr; }
+
+  // Whether `control` raised a value change since the last call; forgets what was recorded.
+  static bool Raised(HWND control) {
+    Pump();
+    const bool raised =
+        std::find(ValueChanges().begin(), ValueChanges().end(), control) != ValueChanges().end();
+    ValueChanges().clear();
+    return raised;
+  }
+
+ private:
+  HWINEVENTHOOK hook_;
+};
+
+// A screen reader reads the operator as the combo box's value and hears it change, by the
+// arrow keys on the closed box and by the open list; after 计算 it hears the result box change
+// and reads the result there, without the focus moving there.
+TEST_F(Win32WindowTest, ScreenReadersReadAndHearTheOperatorAndTheResult) {
+  const ValueChangeHook hook;
+  ASSERT_TRUE(hook.Hooked());
+  HWND combo = Control(kComboBox1Id);
+  EXPECT_EQ(AccessibleValue(combo), L"+");
+
+  SetFocus(combo);
+  ValueChangeHook::Raised(combo);  // whatever the focus change raised
+  PressKey(VK_DOWN);
+  EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 1);
+  EXPECT_TRUE(ValueChangeHook::Raised(combo)) << "Down on the closed box";
+  EXPECT_EQ(AccessibleValue(combo), L"-");
+
+  SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  Pump();
+  PressKey(VK_DOWN);
+  PressKey(VK_RETURN);
+  EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 2);
+  EXPECT_TRUE(ValueChangeHook::Raised(combo)) << "a new item in the open list";
+  EXPECT_EQ(AccessibleValue(combo), L"*");
+
+  SetWindowTextW(Control(kEditBox1Id), L"2");
+  SetWindowTextW(Control(kEditBox2Id), L"3");
+  ValueChangeHook::Raised(Control(kEditBox3Id));
+  SendMessageW(Control(kButton1Id), BM_CLICK, 0, 0);
+  EXPECT_TRUE(ValueChangeHook::Raised(Control(kEditBox3Id))) << "the result after 计算";
+  EXPECT_EQ(AccessibleValue(Control(kEditBox3Id)), L"6");
+  EXPECT_NE(GetFocus(), Control(kEditBox3Id)) << "the focus was moved to the result";
+}
+
 // A paste far longer than the box takes: the box keeps what the platform's own limit allows
 // (no limit of its own is stored), not two billion characters.
 TEST_F(Win32WindowTest, APasteStopsAtThePlatformsLimit) {
