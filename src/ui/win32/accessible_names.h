@@ -3,9 +3,10 @@
 // (an edit box has no caption of its own, so three boxes would all be "text"), with the role
 // of its kind (Wine's objects call a button or combo box only "client") and, for the kinds
 // that hold one, the value the user sees (a combo box's chosen item, an edit box's text), and
-// a painted label as static text named by its text. Each control answers WM_GETOBJECT itself,
-// which works wherever MSAA does (dynamic annotation through IAccPropServices is missing from
-// Wine).
+// a painted label as static text named by its text. Each control answers WM_GETOBJECT itself
+// (its window procedure is replaced by one that passes every other message on), which works
+// wherever MSAA does (dynamic annotation through IAccPropServices is missing from Wine); the
+// libraries for it are loaded at the first WM_GETOBJECT (screen_reader_libraries.h).
 #pragma once
 
 #include <windows.h>
