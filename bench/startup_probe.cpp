@@ -1,6 +1,9 @@
 // Measures one start of a desktop program on the current X display: the time from starting
-// it to its first top-level window being mapped and painted, and its resident memory a
-// moment later. Used by startup.sh; prints "MILLISECONDS RSS_KB PSS_KB" and stops the program.
+// it to its first top-level window being mapped and painted, the processor time the program
+// and its children had used by then (user and system; on a busy machine it varies far less
+// than the elapsed time), and its resident memory a moment later. Used by startup.sh and
+// startup_windows.sh; prints "MILLISECONDS RSS_KB PSS_KB CPU_MILLISECONDS" and stops the
+// program.
 //
 //   startup_probe SETTLE_MS COMMAND [ARGUMENT...]
 //
@@ -53,8 +56,8 @@ struct Memory {
   long proportional_kb = 0;  // Pss: shared pages divided among the processes that map them
 };
 
-// The memory of the process and every descendant.
-Memory MemoryOf(pid_t root) {
+// The process and every descendant.
+std::vector<pid_t> FamilyOf(pid_t root) {
   std::vector<pid_t> family{root};
   for (std::size_t i = 0; i < family.size(); ++i) {
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
@@ -72,8 +75,33 @@ Memory MemoryOf(pid_t root) {
       if (parent == family[i]) family.push_back(static_cast<pid_t>(std::stol(name)));
     }
   }
+  return family;
+}
+
+// The user and system time of the process and every descendant, in milliseconds.
+double CpuMillisecondsOf(pid_t root) {
+  long ticks = 0;
+  for (const pid_t pid : FamilyOf(root)) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    // After the name: state, then 10 fields before utime and stime.
+    std::istringstream fields(line.substr(close + 2));
+    std::string skipped;
+    for (int field = 0; field < 11; ++field) fields >> skipped;
+    long user = 0;
+    long system = 0;
+    if (fields >> user >> system) ticks += user + system;
+  }
+  return 1000.0 * static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The memory of the process and every descendant.
+Memory MemoryOf(pid_t root) {
   Memory total;
-  for (const pid_t pid : family) {
+  for (const pid_t pid : FamilyOf(root)) {
     std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
     std::string key;
     while (rollup >> key) {
@@ -148,11 +176,13 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   const auto painted = std::chrono::steady_clock::now();
+  const double cpu_ms = CpuMillisecondsOf(child);
   std::this_thread::sleep_for(settle);
   const Memory memory = MemoryOf(child);
   Stop(child);
   XCloseDisplay(display);
   const std::chrono::duration<double, std::milli> elapsed = painted - started;
-  std::printf("%.1f %ld %ld\n", elapsed.count(), memory.resident_kb, memory.proportional_kb);
+  std::printf("%.1f %ld %ld %.0f\n", elapsed.count(), memory.resident_kb, memory.proportional_kb,
+              cpu_ms);
   return 0;
 }

@@ -10,11 +10,12 @@
 # build kept for comparison) against BUILD_DIR's plain window.
 #
 # For each start: the time from starting the program (wine PROGRAM.exe) to its window being
-# mapped and painted (bench/startup_probe.cpp), and the resident memory of the Wine process
-# (RSS, and PSS, which shares library pages among their users) SETTLE_MS after that. The two
-# programs take turns, RUNS rounds after one warm-up round; the median and the minimum of
-# each are printed, then quorvel.exe's start-up as a multiple of the plain window's and its
-# memory above it.
+# mapped and painted (bench/startup_probe.cpp), the processor time the Wine process had used
+# by then, and its resident memory (RSS, and PSS, which shares library pages among their
+# users) SETTLE_MS after that. The two programs take turns, RUNS rounds after one warm-up
+# round; the median and the minimum of each are printed, then quorvel.exe's start-up as a
+# multiple of the plain window's and its memory above it. On a machine busy with other work
+# the elapsed time varies by whole seconds between starts; the processor time much less.
 #
 # Wine's desktop is kept warm, as in a session: the Wine server stays up for the whole run,
 # and a hidden window (plain_win32_window.exe --keep-desktop) keeps the desktop process
@@ -114,10 +115,12 @@ for round in $(seq "$runs"); do
   measure_round "$round"
 done
 
-printf '\n%-12s %14s %12s %14s %12s %10s\n' program "start-up ms" "(minimum)" "RSS MB" "(minimum)" "PSS MB"
+printf '\n%-12s %12s %10s %10s %10s %10s %10s %8s\n' program "start-up ms" "(minimum)" \
+  "CPU ms" "(minimum)" "RSS MB" "(minimum)" "PSS MB"
 for name in "${names[@]}"; do
-  printf '%-12s %14.1f %12.1f %14.2f %12.2f %10.2f\n' "$name" \
+  printf '%-12s %12.1f %10.1f %10.0f %10.0f %10.2f %10.2f %8.2f\n' "$name" \
     "$(column "$name" 1 | median)" "$(column "$name" 1 | sort -n | head -n 1)" \
+    "$(column "$name" 4 | median)" "$(column "$name" 4 | sort -n | head -n 1)" \
     "$(column "$name" 2 | median | awk '{ print $1 / 1024 }')" \
     "$(column "$name" 2 | sort -n | head -n 1 | awk '{ print $1 / 1024 }')" \
     "$(column "$name" 3 | median | awk '{ print $1 / 1024 }')"
@@ -127,11 +130,15 @@ awk -v q="$(column quorvel.exe 1 | median)" -v p="$(column plain-win32 1 | media
   -v qm="$(column quorvel.exe 1 | sort -n | head -n 1)" \
   -v pm="$(column plain-win32 1 | sort -n | head -n 1)" \
   'BEGIN { printf "start-up quorvel.exe / plain window: %.3f (medians), %.3f (minimums)\n", q / p, qm / pm }'
+awk -v q="$(column quorvel.exe 4 | median)" -v p="$(column plain-win32 4 | median)" \
+  -v qm="$(column quorvel.exe 4 | sort -n | head -n 1)" \
+  -v pm="$(column plain-win32 4 | sort -n | head -n 1)" \
+  'BEGIN { printf "processor time to the painted window, quorvel.exe / plain window: %.3f (medians), %.3f (minimums)\n", q / p, qm / pm }'
 awk -v q="$(column quorvel.exe 2 | median)" -v p="$(column plain-win32 2 | median)" \
   -v qp="$(column quorvel.exe 3 | median)" -v pp="$(column plain-win32 3 | median)" \
   'BEGIN { printf "quorvel.exe above the plain window: RSS %+.2f MB, PSS %+.2f MB (medians)\n", (q - p) / 1024, (qp - pp) / 1024 }'
 for name in "${names[@]}"; do
-  printf '%s runs (ms, RSS kB, PSS kB):' "$name"
+  printf '%s runs (ms, RSS kB, PSS kB, CPU ms):' "$name"
   tr '\n' ';' <"$work/$name.txt"
   echo
 done

@@ -28,8 +28,9 @@ struct AnnotatedControl {
 
 constexpr const wchar_t* kAnnotationProperty = L"QuorvelScreenReaderAnnotation";
 
-// The platform's object for a control's client area, with its name and role for the control
-// itself (child CHILDID_SELF) taken from the annotation; everything else is the platform's.
+// The platform's object for a control's client area, with its name, role and value for the
+// control itself (child CHILDID_SELF) taken from the annotation; everything else is the
+// platform's.
 // Its destructor is private: as for any COM object, only Release deletes it, when its last
 // reference goes.
 class AnnotatedObject final  // NOLINT(cppcoreguidelines-virtual-class-destructor)
@@ -234,7 +235,7 @@ void AnnotateForScreenReaders(HWND control, std::wstring name, LONG role, Access
     RemovePropW(control, kAnnotationProperty);
     return;
   }
-  annotated.release();  // until WM_NCDESTROY
+  static_cast<void>(annotated.release());  // the window holds it until WM_NCDESTROY
 }
 
 void AnnounceValueChange(HWND control) {
