@@ -1237,7 +1237,9 @@ TEST(Win32RunTimeError, AFailureInsideABindingOperationIsTheRunTimeError) {
   SetProgramDescription(&MainProgramDescription());
   Services().PrepareProgram();
   Services().LoadWindow(kMainWindowId);
-  const std::wstring long_text(20000, L'7');
+  // Long enough that reading it asks for more than anything else on the way, short enough
+  // that the edit control lays it out quickly under an emulator too.
+  const std::wstring long_text(1000, L'7');
   SetWindowTextW(Platform().binding().ControlHandle(kMainWindowId, kEditBox1Id), long_text.c_str());
   test_fixtures::FailAllocationsFrom(long_text.size());
   Services().ReadProperty(kMainWindowId, kEditBox1Id, kEditBoxContent, kWholeValue);
