@@ -30,7 +30,13 @@
 namespace {
 
 constexpr std::size_t kPaintedColours = 8;
-constexpr auto kGiveUpAfter = std::chrono::seconds(30);
+// How long a start may take before the probe gives up: 30 s, or STARTUP_PROBE_GIVE_UP_S
+// seconds (a program run under an emulator takes longer).
+std::chrono::seconds GiveUpAfter() {
+  const char* seconds = std::getenv("STARTUP_PROBE_GIVE_UP_S");
+  const long given = seconds != nullptr ? std::atol(seconds) : 0;
+  return std::chrono::seconds(given > 0 ? given : 30);
+}
 
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
@@ -142,6 +148,7 @@ int main(int argc, char** argv) {
   XSelectInput(display, root, SubstructureNotifyMask);
   XSync(display, False);
 
+  const auto give_up_after = GiveUpAfter();
   const auto started = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
@@ -153,7 +160,7 @@ int main(int argc, char** argv) {
   // The first top-level window the program maps (no window manager: a child of the root).
   Window window = 0;
   while (window == 0) {
-    if (std::chrono::steady_clock::now() - started > kGiveUpAfter) {
+    if (std::chrono::steady_clock::now() - started > give_up_after) {
       std::fprintf(stderr, "startup_probe: no window mapped\n");
       Stop(child);
       return 1;
@@ -168,7 +175,7 @@ int main(int argc, char** argv) {
     if (window == 0) std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
   while (DistinctColours(display, window) < kPaintedColours) {
-    if (std::chrono::steady_clock::now() - started > kGiveUpAfter) {
+    if (std::chrono::steady_clock::now() - started > give_up_after) {
       std::fprintf(stderr, "startup_probe: window never painted\n");
       Stop(child);
       return 1;

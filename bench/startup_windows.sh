@@ -44,6 +44,7 @@ for tool in Xvfb c++ wine x86_64-w64-mingw32-objdump; do
 done
 if x86_64-w64-mingw32-objdump -f "$quorvel" | grep -q 'file format pei-i386'; then
   wine_run=$root/cmake/wine/wine32_run.sh
+  export STARTUP_PROBE_GIVE_UP_S=180  # qemu's emulator starts a window in seconds, not ms
 else
   wine_run=$root/cmake/wine/wine_run.sh
 fi
