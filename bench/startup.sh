@@ -169,7 +169,7 @@ for display in warm cold; do
     'BEGIN { printf "start-up quorvel / galculator (%s display): %.2f\n", d, q / g }'
 done
 for name in "${names[@]}"; do
-  printf '%s runs (ms, RSS kB, PSS kB):' "$name"
+  printf '%s runs (ms, RSS kB, PSS kB, CPU ms):' "$name"
   tr '\n' ';' <"$work/$name.txt"
   echo
 done

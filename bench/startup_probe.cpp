@@ -1,6 +1,9 @@
 // Measures one start of a desktop program on the current X display: the time from starting
-// it to its first top-level window being mapped and painted, and its resident memory a
-// moment later. Used by startup.sh; prints "MILLISECONDS RSS_KB PSS_KB" and stops the program.
+// it to its first top-level window being mapped and painted, the processor time the program
+// and its children had used by then (user and system; on a busy machine it varies far less
+// than the elapsed time), and its resident memory a moment later. Used by startup.sh and
+// startup_windows.sh; prints "MILLISECONDS RSS_KB PSS_KB CPU_MILLISECONDS" and stops the
+// program.
 //
 //   startup_probe SETTLE_MS COMMAND [ARGUMENT...]
 //
@@ -27,7 +30,13 @@
 namespace {
 
 constexpr std::size_t kPaintedColours = 8;
-constexpr auto kGiveUpAfter = std::chrono::seconds(30);
+// How long a start may take before the probe gives up: 30 s, or STARTUP_PROBE_GIVE_UP_S
+// seconds (a program run under an emulator takes longer).
+std::chrono::seconds GiveUpAfter() {
+  const char* seconds = std::getenv("STARTUP_PROBE_GIVE_UP_S");
+  const long given = seconds != nullptr ? std::atol(seconds) : 0;
+  return std::chrono::seconds(given > 0 ? given : 30);
+}
 
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
@@ -53,8 +62,8 @@ struct Memory {
   long proportional_kb = 0;  // Pss: shared pages divided among the processes that map them
 };
 
-// The memory of the process and every descendant.
-Memory MemoryOf(pid_t root) {
+// The process and every descendant.
+std::vector<pid_t> FamilyOf(pid_t root) {
   std::vector<pid_t> family{root};
   for (std::size_t i = 0; i < family.size(); ++i) {
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
@@ -72,8 +81,33 @@ Memory MemoryOf(pid_t root) {
       if (parent == family[i]) family.push_back(static_cast<pid_t>(std::stol(name)));
     }
   }
+  return family;
+}
+
+// The user and system time of the process and every descendant, in milliseconds.
+double CpuMillisecondsOf(pid_t root) {
+  long ticks = 0;
+  for (const pid_t pid : FamilyOf(root)) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    // After the name: state, then 10 fields before utime and stime.
+    std::istringstream fields(line.substr(close + 2));
+    std::string skipped;
+    for (int field = 0; field < 11; ++field) fields >> skipped;
+    long user = 0;
+    long system = 0;
+    if (fields >> user >> system) ticks += user + system;
+  }
+  return 1000.0 * static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The memory of the process and every descendant.
+Memory MemoryOf(pid_t root) {
   Memory total;
-  for (const pid_t pid : family) {
+  for (const pid_t pid : FamilyOf(root)) {
     std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
     std::string key;
     while (rollup >> key) {
@@ -114,6 +148,7 @@ int main(int argc, char** argv) {
   XSelectInput(display, root, SubstructureNotifyMask);
   XSync(display, False);
 
+  const auto give_up_after = GiveUpAfter();
   const auto started = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
@@ -125,7 +160,7 @@ int main(int argc, char** argv) {
   // The first top-level window the program maps (no window manager: a child of the root).
   Window window = 0;
   while (window == 0) {
-    if (std::chrono::steady_clock::now() - started > kGiveUpAfter) {
+    if (std::chrono::steady_clock::now() - started > give_up_after) {
       std::fprintf(stderr, "startup_probe: no window mapped\n");
       Stop(child);
       return 1;
@@ -140,7 +175,7 @@ int main(int argc, char** argv) {
     if (window == 0) std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
   while (DistinctColours(display, window) < kPaintedColours) {
-    if (std::chrono::steady_clock::now() - started > kGiveUpAfter) {
+    if (std::chrono::steady_clock::now() - started > give_up_after) {
       std::fprintf(stderr, "startup_probe: window never painted\n");
       Stop(child);
       return 1;
@@ -148,11 +183,13 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   const auto painted = std::chrono::steady_clock::now();
+  const double cpu_ms = CpuMillisecondsOf(child);
   std::this_thread::sleep_for(settle);
   const Memory memory = MemoryOf(child);
   Stop(child);
   XCloseDisplay(display);
   const std::chrono::duration<double, std::milli> elapsed = painted - started;
-  std::printf("%.1f %ld %ld\n", elapsed.count(), memory.resident_kb, memory.proportional_kb);
+  std::printf("%.1f %ld %ld %.0f\n", elapsed.count(), memory.resident_kb, memory.proportional_kb,
+              cpu_ms);
   return 0;
 }

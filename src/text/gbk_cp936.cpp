@@ -4,9 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
+#include <system_error>
 
+#include "runtime/value_memory.h"
 #include "text/gbk.h"
 #include "text/gbk_character_length.h"
 #include "text/wide_text.h"
@@ -15,6 +18,26 @@ namespace quorvel {
 namespace {
 
 constexpr UINT kGbkCodePage = 936;
+
+// An empty text with room for `bytes`, the most its conversion can write, so that appending
+// never asks for memory again; memory that cannot be had is reported with the size asked.
+std::string WithRoomFor(std::size_t bytes) {
+  std::string text;
+  try {
+    text.reserve(bytes);
+  } catch (const std::bad_alloc&) {
+    throw OutOfMemory(bytes);
+  }
+  return text;
+}
+
+// A Windows without code page 936 cannot convert at all.
+void RequireGbkCodePage() {
+  if (IsValidCodePage(kGbkCodePage) == 0) {
+    throw GbkConversionError(ERROR_INVALID_PARAMETER, std::system_category(),
+                             "code page 936 is not installed");
+  }
+}
 
 // The code point of a well-framed UTF-8 sequence, or nothing (-1) when it is an overlong
 // form, a surrogate or beyond U+10FFFF.
@@ -50,9 +73,10 @@ void AppendUtf8(std::uint32_t code_point, std::string& utf8) {
 
 }  // namespace
 
+// A character of n UTF-8 bytes takes at most n GBK bytes, and "?" stands for one or more.
 std::string Utf8ToGbk(std::string_view utf8) {
-  std::string gbk;
-  gbk.reserve(utf8.size());
+  RequireGbkCodePage();
+  std::string gbk = WithRoomFor(utf8.size());
   while (!utf8.empty()) {
     const std::size_t length = Utf8CharacterLength(utf8);
     const std::int32_t code_point = DecodeUtf8(utf8.substr(0, length));
@@ -66,9 +90,10 @@ std::string Utf8ToGbk(std::string_view utf8) {
   return gbk;
 }
 
+// A GBK byte becomes at most three UTF-8 bytes (the single byte 0x80 is the euro sign).
 std::string GbkToUtf8(std::string_view gbk) {
-  std::string utf8;
-  utf8.reserve(gbk.size() * 2);
+  RequireGbkCodePage();
+  std::string utf8 = WithRoomFor(3 * gbk.size());
   while (!gbk.empty()) {
     const std::size_t length = GbkCharacterLength(gbk);
     wchar_t character = L'?';
@@ -76,6 +101,12 @@ std::string GbkToUtf8(std::string_view gbk) {
       character = static_cast<wchar_t>(gbk.front());
     } else if (MultiByteToWideChar(kGbkCodePage, MB_ERR_INVALID_CHARS, gbk.data(),
                                    static_cast<int>(length), &character, 1) != 1) {
+      // Bytes that are not a GBK character are "?"; any other failure is the system's.
+      const DWORD error = GetLastError();
+      if (error != ERROR_NO_UNICODE_TRANSLATION) {
+        throw GbkConversionError(static_cast<int>(error), std::system_category(),
+                                 "MultiByteToWideChar");
+      }
       character = L'?';
     }
     AppendUtf8(static_cast<std::uint32_t>(character), utf8);

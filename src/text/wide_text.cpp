@@ -3,6 +3,9 @@
 #include <windows.h>
 
 #include <array>
+#include <system_error>
+
+#include "text/gbk.h"
 
 namespace quorvel {
 namespace {
@@ -22,6 +25,11 @@ std::wstring GbkToWide(std::string_view gbk) {
   if (gbk.empty()) return {};
   const int source_length = static_cast<int>(gbk.size());
   const int length = MultiByteToWideChar(kGbkCodePage, 0, gbk.data(), source_length, nullptr, 0);
+  // Without MB_ERR_INVALID_CHARS every byte converts: a failure is the system's.
+  if (length <= 0) {
+    throw GbkConversionError(static_cast<int>(GetLastError()), std::system_category(),
+                             "MultiByteToWideChar");
+  }
   std::wstring wide(static_cast<std::size_t>(length), L'\0');
   MultiByteToWideChar(kGbkCodePage, 0, gbk.data(), source_length, wide.data(), length);
   return wide;
@@ -55,7 +63,12 @@ void AppendGbkCharacter(wchar_t character, std::string& gbk) {
   const int count =
       WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, &character, 1, bytes.data(),
                           static_cast<int>(bytes.size()), "?", &used_default);
-  if (count <= 0 || used_default) {
+  if (count <= 0) {
+    // With a default character given, every character converts: a failure is the system's.
+    throw GbkConversionError(static_cast<int>(GetLastError()), std::system_category(),
+                             "WideCharToMultiByte");
+  }
+  if (used_default) {
     gbk += '?';
   } else {
     gbk.append(bytes.data(), static_cast<std::size_t>(count));

@@ -1,6 +1,7 @@
 // The binding's text boundary: the system's texts are GBK, Windows' wide-character API takes
 // UTF-16. Code page 936 is named explicitly, so the conversion holds on a Windows whose ANSI
-// code page is not GBK.
+// code page is not GBK. Each conversion throws GbkConversionError (text/gbk.h) when the system
+// cannot convert at all.
 #pragma once
 
 #include <string>

@@ -1,12 +1,11 @@
 #include "ui/win32/accessible_names.h"
 
-#include <commctrl.h>
-#include <oleacc.h>
-
 #include <atomic>
+#include <memory>
 #include <utility>
 
 #include "ui/services/exception_guard.h"
+#include "ui/win32/screen_reader_libraries.h"
 
 // COM interfaces are released through Release, never deleted through a base pointer; their
 // destructors are not virtual by design.
@@ -18,17 +17,31 @@ namespace {
 struct Annotation {
   std::wstring name;  // empty: the window's text
   LONG role = 0;
+  AccessibleValue value = nullptr;  // null: the platform's
 };
 
-// The platform's object for a control's client area, with its name and role for the control
-// itself (child CHILDID_SELF) taken from the annotation; everything else is the platform's.
+// What the control's window keeps (as a window property) while it is annotated.
+struct AnnotatedControl {
+  Annotation annotation;
+  WNDPROC platform_procedure = nullptr;  // the one it replaced
+};
+
+constexpr const wchar_t* kAnnotationProperty = L"QuorvelScreenReaderAnnotation";
+
+// The platform's object for a control's client area, with its name, role and value for the
+// control itself (child CHILDID_SELF) taken from the annotation; everything else is the
+// platform's.
 // Its destructor is private: as for any COM object, only Release deletes it, when its last
 // reference goes.
 class AnnotatedObject final  // NOLINT(cppcoreguidelines-virtual-class-destructor)
     : public IAccessible {
  public:
-  AnnotatedObject(IAccessible* inner, HWND control, Annotation annotation)
-      : inner_(inner), control_(control), annotation_(std::move(annotation)) {}
+  AnnotatedObject(IAccessible* inner, HWND control, Annotation annotation,
+                  const ScreenReaderLibraries& libraries)
+      : inner_(inner),
+        control_(control),
+        annotation_(std::move(annotation)),
+        libraries_(libraries) {}
   AnnotatedObject(const AnnotatedObject&) = delete;
   AnnotatedObject& operator=(const AnnotatedObject&) = delete;
 
@@ -85,12 +98,11 @@ class AnnotatedObject final  // NOLINT(cppcoreguidelines-virtual-class-destructo
           GetWindowTextW(control_, text.data(), static_cast<int>(text.size()))));
     }
     if (text.empty()) return inner_->get_accName(child, name);
-    *name = SysAllocString(text.c_str());
+    *name = libraries_.sys_alloc_string(text.c_str());
     return *name != nullptr ? S_OK : E_OUTOFMEMORY;
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     if (!IsSelf(child) || role == nullptr) return inner_->get_accRole(child, role);
-    VariantInit(role);
     role->vt = VT_I4;
     role->lVal = annotation_.role;
     return S_OK;
@@ -105,7 +117,13 @@ class AnnotatedObject final  // NOLINT(cppcoreguidelines-virtual-class-destructo
     return inner_->get_accChild(child, object);
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-    return inner_->get_accValue(child, value);
+    if (!IsSelf(child) || value == nullptr || annotation_.value == nullptr) {
+      return inner_->get_accValue(child, value);
+    }
+    const std::optional<std::wstring> text = annotation_.value(control_);
+    if (!text) return inner_->get_accValue(child, value);
+    *value = libraries_.sys_alloc_string(text->c_str());
+    return *value != nullptr ? S_OK : E_OUTOFMEMORY;
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
     return inner_->get_accDescription(child, description);
@@ -164,45 +182,64 @@ class AnnotatedObject final  // NOLINT(cppcoreguidelines-virtual-class-destructo
   IAccessible* inner_;  // owned: one reference
   HWND control_;
   Annotation annotation_;
+  const ScreenReaderLibraries& libraries_;
   std::atomic<ULONG> references_{1};
 };
 
-constexpr UINT_PTR kAnnotationSubclass = 1;
-
-LRESULT CALLBACK AnnotatedProcedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
-                                    UINT_PTR id, DWORD_PTR data) noexcept;
-
-LRESULT AnswerAnnotated(HWND control, UINT message, WPARAM wparam, LPARAM lparam, DWORD_PTR data) {
-  auto* annotation = reinterpret_cast<Annotation*>(data);
-  if (message == WM_GETOBJECT && static_cast<LONG>(lparam) == OBJID_CLIENT) {
-    IAccessible* inner = nullptr;
-    if (SUCCEEDED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
-                                            reinterpret_cast<void**>(&inner)))) {
-      auto* object = new AnnotatedObject(inner, control, *annotation);
-      const LRESULT answer = LresultFromObject(__uuidof(IAccessible), wparam, object);
-      object->Release();  // LresultFromObject holds its own reference
-      return answer;
-    }
-  } else if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(control, AnnotatedProcedure, kAnnotationSubclass);
-    delete annotation;
+// The answer to WM_GETOBJECT for the client area: the platform's object, annotated. Zero when
+// the screen-reader libraries or the platform's object cannot be had, so that the platform's
+// procedure answers instead.
+LRESULT AnswerGetObject(HWND control, WPARAM wparam, const Annotation& annotation) {
+  const ScreenReaderLibraries* libraries = LoadScreenReaderLibraries();
+  if (libraries == nullptr) return 0;
+  IAccessible* inner = nullptr;
+  if (FAILED(libraries->create_std_accessible_object(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                                     reinterpret_cast<void**>(&inner)))) {
+    return 0;
   }
-  return DefSubclassProc(control, message, wparam, lparam);
+  auto* object = new AnnotatedObject(inner, control, annotation, *libraries);
+  const LRESULT answer = libraries->lresult_from_object(__uuidof(IAccessible), wparam, object);
+  object->Release();  // LresultFromObject holds its own reference
+  return answer;
 }
 
-LRESULT CALLBACK AnnotatedProcedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
-                                    UINT_PTR /*id*/, DWORD_PTR data) noexcept {
-  return RunGuarded([&] { return AnswerAnnotated(control, message, wparam, lparam, data); });
+LRESULT AnswerAnnotated(HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto* annotated = static_cast<AnnotatedControl*>(GetPropW(control, kAnnotationProperty));
+  if (annotated == nullptr) return DefWindowProcW(control, message, wparam, lparam);
+  const WNDPROC platform_procedure = annotated->platform_procedure;
+  if (message == WM_GETOBJECT && static_cast<LONG>(lparam) == OBJID_CLIENT) {
+    const LRESULT answer = AnswerGetObject(control, wparam, annotated->annotation);
+    if (answer > 0) return answer;
+  } else if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(platform_procedure));
+    RemovePropW(control, kAnnotationProperty);
+    delete annotated;
+  }
+  return CallWindowProcW(platform_procedure, control, message, wparam, lparam);
+}
+
+LRESULT CALLBACK AnnotatedProcedure(HWND control, UINT message, WPARAM wparam,
+                                    LPARAM lparam) noexcept {
+  return RunGuarded([&] { return AnswerAnnotated(control, message, wparam, lparam); });
 }
 
 }  // namespace
 
-void AnnotateForScreenReaders(HWND control, std::wstring name, LONG role) {
-  auto* annotation = new Annotation{.name = std::move(name), .role = role};
-  if (SetWindowSubclass(control, AnnotatedProcedure, kAnnotationSubclass,
-                        reinterpret_cast<DWORD_PTR>(annotation)) == FALSE) {
-    delete annotation;
+void AnnotateForScreenReaders(HWND control, std::wstring name, LONG role, AccessibleValue value) {
+  auto annotated = std::make_unique<AnnotatedControl>(
+      AnnotatedControl{.annotation = {.name = std::move(name), .role = role, .value = value}});
+  if (SetPropW(control, kAnnotationProperty, annotated.get()) == FALSE) return;
+  annotated->platform_procedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AnnotatedProcedure)));
+  if (annotated->platform_procedure == nullptr) {
+    RemovePropW(control, kAnnotationProperty);
+    return;
   }
+  static_cast<void>(annotated.release());  // the window holds it until WM_NCDESTROY
+}
+
+void AnnounceValueChange(HWND control) {
+  NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
 }
 
 }  // namespace quorvel

@@ -30,22 +30,43 @@ OwnedFont MakeFont(const Font& stored, UINT dpi) {
   return MakeGbkFont(wanted);
 }
 
+int MeasureLineHeight(HFONT font) {
+  const WindowDc screen(nullptr);
+  const SelectedObject selected(screen.get(), font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(screen.get(), &metrics);
+  return metrics.tmHeight;
+}
+
+// The default GUI fonts made so far, with their line heights: every control that has no font
+// of its own draws in one, and its height is asked for again and again as controls are made
+// and placed. They live for the whole run, so neither goes stale.
+struct DefaultFont {
+  HFONT font;
+  int line_height;
+};
+
+std::map<UINT, DefaultFont>& DefaultFonts() {
+  static std::map<UINT, DefaultFont> made_for_dpi;
+  return made_for_dpi;
+}
+
 }  // namespace
 
 // The stock GUI font's size and weight with a face that shows GBK text (the stock font itself
 // has no Chinese glyphs on a Western system). The stock font is made for the system's DPI; its
 // height is scaled from there. Made once for each DPI and kept for the whole run.
 HFONT DefaultGuiFont(UINT dpi) {
-  static std::map<UINT, HFONT> made_for_dpi;
+  std::map<UINT, DefaultFont>& made_for_dpi = DefaultFonts();
   const auto made = made_for_dpi.find(dpi);
-  if (made != made_for_dpi.end()) return made->second;
+  if (made != made_for_dpi.end()) return made->second.font;
   auto* stock = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   LOGFONTW wanted{};
   if (GetObjectW(stock, sizeof(wanted), &wanted) == 0) return stock;
   wanted.lfHeight = MulDiv(wanted.lfHeight, static_cast<int>(dpi), static_cast<int>(SystemDpi()));
   OwnedFont font = MakeGbkFont(wanted);
   if (!font) return stock;
-  made_for_dpi.emplace(dpi, font.get());
+  made_for_dpi.emplace(dpi, DefaultFont{font.get(), MeasureLineHeight(font.get())});
   return font.release();
 }
 
@@ -55,11 +76,10 @@ HFONT ControlFont(HWND handle) {
 }
 
 int FontLineHeight(HFONT font) {
-  const WindowDc screen(nullptr);
-  const SelectedObject selected(screen.get(), font);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(screen.get(), &metrics);
-  return metrics.tmHeight;
+  for (const auto& [dpi, made] : DefaultFonts()) {
+    if (made.font == font) return made.line_height;
+  }
+  return MeasureLineHeight(font);
 }
 
 void SetControlFont(NativeControl& control, const std::optional<Font>& stored, UINT dpi) {

@@ -1,4 +1,5 @@
-// The window services' binding to the Win32 user-interface and graphics interfaces.
+// The window services' binding to the Win32 user-interface and graphics interfaces. Each of its
+// operations runs guarded (ui/services/exception_guard.h), as its window procedures do.
 #pragma once
 
 #include <windows.h>

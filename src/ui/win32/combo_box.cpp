@@ -7,6 +7,7 @@
 #include <string>
 
 #include "text/wide_text.h"
+#include "ui/win32/accessible_names.h"
 #include "ui/win32/appearance.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/edit_box.h"
@@ -62,6 +63,9 @@ std::wstring ShownText(HWND box) {
   return selection == CB_ERR ? std::wstring() : ItemText(box, static_cast<WPARAM>(selection));
 }
 
+// The operator a screen reader reads: what the closed box shows.
+std::optional<std::wstring> AccessibleValueOf(HWND box) { return ShownText(box); }
+
 void SetListLineHeight(HWND box, const LoadedControl& control, UINT dpi) {
   SendMessageW(
       box, CB_SETITEMHEIGHT, 0,
@@ -113,7 +117,7 @@ ControlClass MadeAs(const LoadedControl& control) {
   // Drawn by the binding: only then does every platform keep the list's line height.
   return {L"COMBOBOX",
           TabStop(control) | WS_VSCROLL | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | TypeStyle(control),
-          0, ROLE_SYSTEM_COMBOBOX};
+          0, ROLE_SYSTEM_COMBOBOX, AccessibleValueOf};
 }
 
 // The stored height covers the open list.
@@ -150,10 +154,12 @@ void Apply(NativeWindow& window, NativeControl* native, const LoadedControl& con
       const auto count = static_cast<int>(SendMessageW(handle, CB_GETCOUNT, 0, 0));
       SendMessageW(handle, CB_SETCURSEL,
                    static_cast<WPARAM>(ClampSelection(control.Integer(number), count)), 0);
+      AnnounceValueChange(handle);  // the box sends no CBN_SELCHANGE for CB_SETCURSEL
       break;
     }
     case kComboBoxItems:
       ApplyItems(handle, control);
+      AnnounceValueChange(handle);
       break;
     default:
       break;

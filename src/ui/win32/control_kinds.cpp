@@ -71,7 +71,7 @@ HWND MakeControlHandle(const NativeWindow& window, const LoadedControl& control)
                                 nullptr, GetModuleHandleW(nullptr), nullptr);
   if (handle == nullptr) return nullptr;
   AnnotateForScreenReaders(handle, GbkToWide(control.description->accessible_name_gbk),
-                           made_as.accessible_role);
+                           made_as.accessible_role, made_as.accessible_value);
   return handle;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ui/services/platform_binding.h"
+#include "ui/win32/accessible_names.h"
 #include "ui/win32/native_window.h"
 
 namespace quorvel {
@@ -20,7 +21,8 @@ struct ControlClass {
   const wchar_t* name = nullptr;  // null when the class could not be registered
   DWORD style = 0;  // the kind's own bits; every control is also a child that clips its siblings
   DWORD extended_style = 0;
-  LONG accessible_role = 0;  // an MSAA ROLE_SYSTEM_* value
+  LONG accessible_role = 0;                    // an MSAA ROLE_SYSTEM_* value
+  AccessibleValue accessible_value = nullptr;  // null: the platform's object answers
 };
 
 // What the user may have changed in an edit box or combo box, which its new window takes over

@@ -7,6 +7,7 @@
 
 #include "text/gbk_offsets.h"
 #include "text/wide_text.h"
+#include "ui/win32/accessible_names.h"
 #include "ui/win32/appearance.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/remake_control.h"
@@ -27,8 +28,16 @@ DWORD EditStyle(const LoadedControl& control) {
   return style;
 }
 
+// The text a screen reader reads, except a password box's, which the platform's object keeps
+// to itself.
+std::optional<std::wstring> AccessibleValueOf(HWND box) {
+  if (SendMessageW(box, EM_GETPASSWORDCHAR, 0, 0) != 0) return std::nullopt;
+  return WindowText(box);
+}
+
 ControlClass MadeAs(const LoadedControl& control) {
-  return {L"EDIT", TabStop(control) | EditStyle(control), WS_EX_CLIENTEDGE, ROLE_SYSTEM_TEXT};
+  return {L"EDIT", TabStop(control) | EditStyle(control), WS_EX_CLIENTEDGE, ROLE_SYSTEM_TEXT,
+          AccessibleValueOf};
 }
 
 // A box is never lower than its font's text plus two edges.
@@ -76,6 +85,8 @@ void Apply(NativeWindow& window, NativeControl* native, const LoadedControl& con
     case kEditBoxContent:
       SetTextGbk(handle, control.Text(number));
       SendMessageW(handle, EM_SETSEL, 0, 0);
+      // A result written into a box the user is not in is read out all the same.
+      AnnounceValueChange(handle);
       break;
     case kEditBoxBorder:
       ApplyBorder(handle, control.Integer(number) != 0);

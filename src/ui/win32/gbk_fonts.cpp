@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorvel {
@@ -56,14 +58,31 @@ bool FontShows(HFONT font, std::wstring_view text) {
 }
 
 OwnedFont MakeGbkFont(const LOGFONTW& wanted) {
-  if (OwnedFont font = MakeWithFace(wanted, wanted.lfFaceName); ShowsSample(font)) return font;
+  // The face found for each face asked for. Whether a face holds the sample does not hang on
+  // the size or weight asked for, so each face asked for is checked once in a run.
+  static std::map<std::wstring, std::wstring> found_for;
+  const std::wstring asked = wanted.lfFaceName;
+  if (const auto found = found_for.find(asked); found != found_for.end()) {
+    return MakeWithFace(wanted, found->second.c_str());
+  }
+  const auto keep = [&](OwnedFont font, const std::wstring& face) {
+    found_for.emplace(asked, face);
+    return font;
+  };
+  if (OwnedFont font = MakeWithFace(wanted, asked.c_str()); ShowsSample(font)) {
+    return keep(std::move(font), asked);
+  }
   for (const wchar_t* face : kSongFaces) {
-    if (OwnedFont font = MakeWithFace(wanted, face); ShowsSample(font)) return font;
+    if (OwnedFont font = MakeWithFace(wanted, face); ShowsSample(font)) {
+      return keep(std::move(font), face);
+    }
   }
   for (const std::wstring& face : GbkFaces()) {
-    if (OwnedFont font = MakeWithFace(wanted, face.c_str()); ShowsSample(font)) return font;
+    if (OwnedFont font = MakeWithFace(wanted, face.c_str()); ShowsSample(font)) {
+      return keep(std::move(font), face);
+    }
   }
-  return MakeWithFace(wanted, wanted.lfFaceName);
+  return keep(MakeWithFace(wanted, asked.c_str()), asked);
 }
 
 }  // namespace quorvel

@@ -3,7 +3,8 @@
 // fonts gives DejaVu Sans for 宋体), which draws every Chinese character as a box. So the face
 // is asked for with the GBK character set, and the font made is checked for the glyphs it
 // must show; failing that, the Song faces are tried in turn, then any face the system lists
-// for the GBK character set.
+// for the GBK character set. The face found is kept for the run: each face asked for is
+// checked once.
 #pragma once
 
 #include <windows.h>

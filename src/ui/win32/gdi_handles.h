@@ -1,5 +1,5 @@
 // Owners of GDI objects and icons, and scopes for device contexts: each frees what it holds
-// (DeleteObject, DestroyIcon, DeleteDC, ReleaseDC) or selects again what it replaced
+// (DeleteObject, DestroyIcon, DeleteDC, ReleaseDC, EndPaint) or selects again what it replaced
 // (SelectObject) when it goes, on every path. The owners are move-only: a structure that holds
 // one moves (a NativeControl in its window's vector) without freeing it, and a moved-from
 // owner holds nothing.
@@ -53,6 +53,23 @@ class WindowDc {
 
  private:
   HWND window_;
+  HDC dc_;
+};
+
+// The device context BeginPaint gives for a window's WM_PAINT, ended with EndPaint when the
+// scope ends, so that the window's update region is validated on every path.
+class PaintDc {
+ public:
+  explicit PaintDc(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+  ~PaintDc() { EndPaint(window_, &paint_); }
+  PaintDc(const PaintDc&) = delete;
+  PaintDc& operator=(const PaintDc&) = delete;
+
+  HDC get() const { return dc_; }
+
+ private:
+  HWND window_;
+  PAINTSTRUCT paint_{};
   HDC dc_;
 };
 

@@ -24,10 +24,8 @@ LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wparam, LPARAM 
       return look != nullptr ? reinterpret_cast<LRESULT>(look->font) : 0;
     }
     case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(label, &paint);
-      PaintLabel(label, dc);
-      EndPaint(label, &paint);
+      const PaintDc dc(label);
+      PaintLabel(label, dc.get());
       return 0;
     }
     default:
@@ -122,9 +120,9 @@ void PaintLabel(HWND label, HDC dc) {
     RECT measured = area;
     DrawTextW(dc, text.data(), static_cast<int>(text.size()), &measured, format | DT_CALCRECT);
     const LONG room = (area.bottom - area.top) - (measured.bottom - measured.top);
-    if (look->vertical_alignment == 2) {
+    if (look->vertical_alignment == kAlignEnd) {
       text_area.top += room;
-    } else if (look->vertical_alignment != 0) {
+    } else if (look->vertical_alignment != kAlignStart) {
       text_area.top += room / 2;
     }
   } else {

@@ -27,8 +27,8 @@ struct LabelLook {
   HFONT font = nullptr;
   COLORREF text_colour = 0;
   COLORREF background = 0;
-  std::int32_t horizontal_alignment = 0;  // 0 left, 1 centred, 2 right
-  std::int32_t vertical_alignment = 1;    // 0 top, 1 centred, 2 bottom
+  std::int32_t horizontal_alignment = kAlignStart;
+  std::int32_t vertical_alignment = kAlignCentre;
   bool word_wrap = false;
 };
 

@@ -22,7 +22,6 @@ class Win32Platform {
   PlatformBinding* previous_binding_ = nullptr;
   ProcessServices previous_process_;
   ErrorReporter previous_reporter_ = nullptr;
-  bool com_ready_ = false;
 };
 
 }  // namespace quorvel

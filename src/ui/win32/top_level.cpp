@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/services/window_layer.h"
+#include "ui/win32/accessible_names.h"
 #include "ui/win32/appearance.h"
 #include "ui/win32/combo_box.h"
 #include "ui/win32/control_kinds.h"
@@ -31,6 +32,15 @@ void ReportClick(NativeWindow& window, HWND sender) {
   const NativeControl* control = window.ControlHolding(sender);
   if (control != nullptr && control->handle == sender && control->kind == ControlKind::kButton) {
     DeliverEvent(window.id, control->id, 0);
+  }
+}
+
+// A new item chosen in a combo box's list or with the arrow keys on the closed box: screen
+// readers read the box's value again.
+void ReportSelectionChange(NativeWindow& window, HWND sender) {
+  const NativeControl* control = window.ControlHolding(sender);
+  if (control != nullptr && control->handle == sender && control->kind == ControlKind::kComboBox) {
+    AnnounceValueChange(sender);
   }
 }
 
@@ -112,6 +122,9 @@ LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wparam, LPA
     case WM_COMMAND:
       if (HIWORD(wparam) == BN_CLICKED && lparam != 0) {
         ReportClick(*window, reinterpret_cast<HWND>(lparam));
+      }
+      if (HIWORD(wparam) == CBN_SELCHANGE && lparam != 0) {
+        ReportSelectionChange(*window, reinterpret_cast<HWND>(lparam));
       }
       return 0;
     case WM_MEASUREITEM: {

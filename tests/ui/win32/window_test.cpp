@@ -1,6 +1,7 @@
 // MainWindow on the Win32 binding, checked through the Win32 API itself: runs under Wine on
-// a virtual screen. With --raise-run-time-error or --throw-under-click the program instead
-// ends through a run-time error, for the tests that watch its error box from outside.
+// a virtual screen. With --raise-run-time-error, --throw-under-click or
+// --fail-allocation-reading-a-box the program instead ends through a run-time error, for the
+// tests that watch its error box from outside.
 #include <windows.h>
 // After windows.h:
 #include <oleacc.h>
@@ -20,6 +21,7 @@
 #include "app/floating_point_environment.h"
 #include "app/main_window.h"
 #include "runtime/value_memory.h"
+#include "tests/text/failing_allocation.h"
 #include "tests/ui/services/gbk_selection_cases.h"
 #include "ui/services/property_words.h"
 #include "ui/services/window_layer.h"
@@ -36,6 +38,7 @@ namespace {
 
 constexpr std::string_view kRaiseRunTimeError = "--raise-run-time-error";
 constexpr std::string_view kThrowUnderClick = "--throw-under-click";
+constexpr std::string_view kFailAllocationReadingABox = "--fail-allocation-reading-a-box";
 
 Win32Platform& Platform() {
   static Win32Platform platform;
@@ -502,6 +505,101 @@ TEST_F(Win32WindowTest, ScreenReadersFindARoleAndANameForEveryControl) {
     SysFreeString(name);
     object->Release();
   }
+}
+
+// The value of a control's accessible object, as a screen reader reads it.
+std::wstring AccessibleValue(HWND control) {
+  IAccessible* object = nullptr;
+  if (AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                 reinterpret_cast<void**>(&object)) != S_OK) {
+    ADD_FAILURE() << "no accessible object";
+    return {};
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR value = nullptr;
+  EXPECT_EQ(object->get_accValue(self, &value), S_OK);
+  std::wstring text = value != nullptr ? value : L"";
+  SysFreeString(value);
+  object->Release();
+  return text;
+}
+
+// The controls whose value-change events (EVENT_OBJECT_VALUECHANGE) this process raised, in
+// order, as a screen reader's hook receives them.
+std::vector<HWND>& ValueChanges() {
+  static std::vector<HWND> changed;
+  return changed;
+}
+
+void CALLBACK RecordValueChange(HWINEVENTHOOK /*hook*/, DWORD /*event*/, HWND window, LONG object,
+                                LONG child, DWORD /*thread*/, DWORD /*time*/) {
+  if (object == OBJID_CLIENT && child == CHILDID_SELF) ValueChanges().push_back(window);
+}
+
+// Listens for value changes in this process for as long as it lives. Out of context, as a
+// screen reader in another process listens: the events arrive while the thread takes its
+// messages (Pump).
+class ValueChangeHook {
+ public:
+  ValueChangeHook()
+      : hook_(SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr,
+                              RecordValueChange, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT)) {
+    ValueChanges().clear();
+  }
+  ~ValueChangeHook() {
+    if (hook_ != nullptr) UnhookWinEvent(hook_);
+  }
+  ValueChangeHook(const ValueChangeHook&) = delete;
+  ValueChangeHook& operator=(const ValueChangeHook&) = delete;
+
+  bool Hooked() const { return hook_ != nullptr; }
+
+  // Whether `control` raised a value change since the last call; forgets what was recorded.
+  static bool Raised(HWND control) {
+    Pump();
+    const bool raised =
+        std::find(ValueChanges().begin(), ValueChanges().end(), control) != ValueChanges().end();
+    ValueChanges().clear();
+    return raised;
+  }
+
+ private:
+  HWINEVENTHOOK hook_;
+};
+
+// A screen reader reads the operator as the combo box's value and hears it change, by the
+// arrow keys on the closed box and by the open list; after 计算 it hears the result box change
+// and reads the result there, without the focus moving there.
+TEST_F(Win32WindowTest, ScreenReadersReadAndHearTheOperatorAndTheResult) {
+  const ValueChangeHook hook;
+  ASSERT_TRUE(hook.Hooked());
+  HWND combo = Control(kComboBox1Id);
+  EXPECT_EQ(AccessibleValue(combo), L"+");
+
+  SetFocus(combo);
+  ValueChangeHook::Raised(combo);  // whatever the focus change raised
+  PressKey(VK_DOWN);
+  EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 1);
+  EXPECT_TRUE(ValueChangeHook::Raised(combo)) << "Down on the closed box";
+  EXPECT_EQ(AccessibleValue(combo), L"-");
+
+  SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  Pump();
+  PressKey(VK_DOWN);
+  PressKey(VK_RETURN);
+  EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 2);
+  EXPECT_TRUE(ValueChangeHook::Raised(combo)) << "a new item in the open list";
+  EXPECT_EQ(AccessibleValue(combo), L"*");
+
+  SetWindowTextW(Control(kEditBox1Id), L"2");
+  SetWindowTextW(Control(kEditBox2Id), L"3");
+  ValueChangeHook::Raised(Control(kEditBox3Id));
+  SendMessageW(Control(kButton1Id), BM_CLICK, 0, 0);
+  EXPECT_TRUE(ValueChangeHook::Raised(Control(kEditBox3Id))) << "the result after 计算";
+  EXPECT_EQ(AccessibleValue(Control(kEditBox3Id)), L"6");
+  EXPECT_NE(GetFocus(), Control(kEditBox3Id)) << "the focus was moved to the result";
 }
 
 // A paste far longer than the box takes: the box keeps what the platform's own limit allows
@@ -1102,6 +1200,14 @@ TEST(Win32RunTimeError, AFailureInsideAWindowProcedureIsTheRunTimeError) {
                              L"运行时出错!\r\n\r\n错误信息：分配 65536 字节内存失败!\r\n");
 }
 
+// Memory that runs out inside one of the binding's operations for the window services (here
+// reading an edit box's text) is the same run-time error, never an exception out of the
+// window layer.
+TEST(Win32RunTimeError, AFailureInsideABindingOperationIsTheRunTimeError) {
+  ExpectErrorBoxThenMinusOne(L"--fail-allocation-reading-a-box",
+                             L"运行时出错!\r\n\r\n错误信息：分配内存失败!\r\n");
+}
+
 // A property of a window that was never loaded: a run-time error of the window layer.
 [[noreturn]] void RaiseRunTimeErrorThroughTheServices() {
   Platform();
@@ -1125,6 +1231,21 @@ TEST(Win32RunTimeError, AFailureInsideAWindowProcedureIsTheRunTimeError) {
   std::_Exit(2);  // not reached: the run-time error ends the process
 }
 
+// The binding reads a long text from the first operand box while memory for it cannot be had.
+[[noreturn]] void FailAnAllocationReadingABox() {
+  Platform();
+  SetProgramDescription(&MainProgramDescription());
+  Services().PrepareProgram();
+  Services().LoadWindow(kMainWindowId);
+  // Long enough that reading it asks for more than anything else on the way, short enough
+  // that the edit control lays it out quickly under an emulator too.
+  const std::wstring long_text(1000, L'7');
+  SetWindowTextW(Platform().binding().ControlHandle(kMainWindowId, kEditBox1Id), long_text.c_str());
+  test_fixtures::FailAllocationsFrom(long_text.size());
+  Services().ReadProperty(kMainWindowId, kEditBox1Id, kEditBoxContent, kWholeValue);
+  std::_Exit(2);  // not reached: the run-time error ends the process
+}
+
 }  // namespace
 }  // namespace quorvel
 
@@ -1134,6 +1255,9 @@ int main(int argc, char** argv) {
   }
   if (argc == 2 && argv[1] == quorvel::kThrowUnderClick) {
     quorvel::ThrowUnderAClick();
+  }
+  if (argc == 2 && argv[1] == quorvel::kFailAllocationReadingABox) {
+    quorvel::FailAnAllocationReadingABox();
   }
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
