@@ -76,7 +76,7 @@ expected="application|quorvel|
     text|结果|20.05
     label|=|
     push button|计算|
-    combo box|运算符|
+    combo box|运算符|+
     label|作者：林晓舟 电话：5550123 QQ：5550456|"
 waited=0
 until tree=$("$python" "$tree_reader" "$E2E_PROGRAM_PID" 2>&1) && [[ "$tree" == "$expected" ]]; do
