@@ -2,7 +2,8 @@
 # What a screen reader finds over AT-SPI: each key typed into a box as the one insert or delete
 # it makes, every control with its role and a name that tells it apart (the three boxes would
 # otherwise all be "text"), the labels as text, and the values after a calculation. Runs in a
-# D-Bus session of its own with the accessibility bus.
+# D-Bus session of its own with the accessibility bus. The result written by the calculation
+# is also announced, by a notification of the window.
 #   accessibility_e2e.sh PROGRAM ARTIFACT_DIR
 if [[ -z "${QUORVEL_E2E_SESSION_BUS:-}" ]]; then
   QUORVEL_E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
@@ -77,7 +78,8 @@ expected="application|quorvel|
     label|=|
     push button|计算|
     combo box|运算符|+
-    label|作者：林晓舟 电话：5550123 QQ：5550456|"
+    label|作者：林晓舟 电话：5550123 QQ：5550456|
+    notification|结果 20.05|"
 waited=0
 until tree=$("$python" "$tree_reader" "$E2E_PROGRAM_PID" 2>&1) && [[ "$tree" == "$expected" ]]; do
   ((waited++ < E2E_TIMEOUT * 2)) || break
