@@ -32,6 +32,8 @@ E2E_XVFB_PID=""
 E2E_WESTON_PID=""
 E2E_WM_PID=""
 E2E_PROGRAM_PID=""
+E2E_HELPER_PIDS=()   # other processes a test starts (e2e_start_helper)
+E2E_HELPER_PID=""
 E2E_WINDOW=""
 E2E_EXIT_STATUS=""
 E2E_COPIED=""
@@ -64,6 +66,14 @@ e2e_cleanup() {
     kill "$E2E_PROGRAM_PID" 2>/dev/null || true
     wait "$E2E_PROGRAM_PID" 2>/dev/null || true
   fi
+  local index helper
+  for ((index = ${#E2E_HELPER_PIDS[@]} - 1; index >= 0; index--)); do   # the last started first
+    helper=${E2E_HELPER_PIDS[index]}
+    if kill -0 "$helper" 2>/dev/null; then
+      kill "$helper" 2>/dev/null || true
+      wait "$helper" 2>/dev/null || true
+    fi
+  done
   local server
   for server in "$E2E_WM_PID" "$E2E_XVFB_PID" "$E2E_WESTON_PID"; do
     if [[ -n "$server" ]] && kill -0 "$server" 2>/dev/null; then
@@ -198,6 +208,16 @@ e2e_wait_wayland_window() {
 e2e_count_colour() {
   E2E_COUNT=$(convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" \
                 -format '%[fx:round(mean*w*h)]' info:) || e2e_fail "cannot count colours of $1"
+}
+
+# e2e_start_helper LOG COMMAND [ARG...]: starts COMMAND in the background with its output in
+# ARTIFACT_DIR/LOG; it is stopped when the test ends, before the display. Sets E2E_HELPER_PID.
+e2e_start_helper() {
+  local log=$1
+  shift
+  "$@" >"$E2E_ARTIFACTS/$log" 2>&1 &
+  E2E_HELPER_PID=$!
+  E2E_HELPER_PIDS+=("$E2E_HELPER_PID")
 }
 
 # e2e_start_program [ARG...]: starts the program on the display with the given command-line
