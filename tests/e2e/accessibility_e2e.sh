@@ -5,10 +5,8 @@
 # D-Bus session of its own with the accessibility bus. The result written by the calculation
 # is also announced, by a notification of the window.
 #   accessibility_e2e.sh PROGRAM ARTIFACT_DIR
-if [[ -z "${QUORVEL_E2E_SESSION_BUS:-}" ]]; then
-  QUORVEL_E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+e2e_run_in_session_bus "$@"
 e2e_begin "$@"
 tree_reader=$(dirname "${BASH_SOURCE[0]}")/accessible_tree.py
 event_recorder=$(dirname "${BASH_SOURCE[0]}")/accessible_events.py

@@ -87,6 +87,21 @@ e2e_cleanup() {
   return "$status"
 }
 
+# e2e_run_in_session_bus "$@": runs the calling script again in a D-Bus session of its own
+# (dbus-run-session) and exits with its status; in that second run it returns at once. The
+# session bus starts the accessibility bus with the environment the bus was given, so the run
+# also gets a runtime folder of its own: runs side by side would otherwise share the
+# accessibility bus's socket in ~/.cache/at-spi, and one would take the other's.
+e2e_run_in_session_bus() {
+  [[ -z "${QUORVEL_E2E_SESSION_BUS:-}" ]] || return 0
+  local runtime status=0
+  runtime=$(mktemp -d)
+  QUORVEL_E2E_SESSION_BUS=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- bash "$0" "$@" ||
+    status=$?
+  rm -rf "$runtime"
+  exit "$status"
+}
+
 # e2e_begin PROGRAM ARTIFACT_DIR: checks the tools and prepares a clean artifact folder.
 e2e_begin() {
   if (($# < 2)); then

@@ -7,10 +7,8 @@
 # focus, the operator on focus and after Down and Up on the closed box, each character typed
 # or deleted, the caret's character after Left, and the result after Space on 计算.
 #   screen_reader_e2e.sh PROGRAM ARTIFACT_DIR
-if [[ -z "${QUORVEL_E2E_SESSION_BUS:-}" ]]; then
-  QUORVEL_E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+e2e_run_in_session_bus "$@"
 e2e_begin "$@"
 python=/usr/bin/python3   # Debian's, which holds pyatspi
 for tool in orca speech-dispatcher; do
@@ -18,11 +16,11 @@ for tool in orca speech-dispatcher; do
 done
 "$python" -c 'import pyatspi' 2>/dev/null || e2e_fail "pyatspi is missing (scripts/setup.sh test)"
 
-# Nothing of the developer's own settings, sessions or sound.
+# Nothing of the developer's own settings, sessions or sound (the runtime folder is the run's
+# own already: e2e_run_in_session_bus).
 export HOME=$E2E_TMP/home XDG_CONFIG_HOME=$E2E_TMP/config XDG_DATA_HOME=$E2E_TMP/data
-export XDG_CACHE_HOME=$E2E_TMP/cache XDG_RUNTIME_DIR=$E2E_TMP/runtime
+export XDG_CACHE_HOME=$E2E_TMP/cache
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME/orca" "$XDG_CACHE_HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 e2e_start_display 1024x768
 "$python" -c 'import pyatspi; pyatspi.Registry.getDesktop(0)' >/dev/null 2>&1 ||

@@ -7,13 +7,13 @@ namespace quorvel {
 namespace {
 
 // The name by which a window's announcement widget is found.
-const char kAnnouncementName[] = "quorvel-announcement";
+constexpr QLatin1String kAnnouncementName("quorvel-announcement");
 
 // Draws nothing, takes no room, no focus and no input.
 class AnnouncementWidget : public QWidget {
  public:
   explicit AnnouncementWidget(QWidget* window) : QWidget(window) {
-    setObjectName(QLatin1String(kAnnouncementName));
+    setObjectName(kAnnouncementName);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
@@ -33,7 +33,7 @@ void Announce(QWidget* widget, const QString& text) {
   QWidget* window = widget->window();
   // Without a meta-object of its own, the widget is found by its name.
   auto* announcement = dynamic_cast<AnnouncementWidget*>(
-      window->findChild<QWidget*>(QLatin1String(kAnnouncementName), Qt::FindDirectChildrenOnly));
+      window->findChild<QWidget*>(kAnnouncementName, Qt::FindDirectChildrenOnly));
   if (announcement == nullptr) announcement = new AnnouncementWidget(window);
   // Shown anew each time: being shown is what the screen reader speaks.
   announcement->hide();
