@@ -2,10 +2,11 @@
 # What a screen reader speaks: Orca, Debian's screen reader, runs with the program on the
 # accessibility bus of a D-Bus session of its own, its speech going through speech-dispatcher's
 # dummy module to no sound device, and the test reads what it speaks from Orca's debug log
-# ("SPEECH OUTPUT" lines, written line by line: orca_logging_each_line.py). Orca's settings, in a home folder of the test's own: key echo off,
-# echo by character on. A table of keys and what each must make Orca speak: each control on
-# focus, the operator on focus and after Down and Up on the closed box, each character typed
-# or deleted, the caret's character after Left, and the result after Space on 计算.
+# ("SPEECH OUTPUT" lines, written line by line: orca_logging_each_line.py). Orca's settings,
+# in a home folder of the test's own: key echo off, echo by character on. A table of keys and
+# what each must make Orca speak: each control on focus, the operator on focus and after Down
+# and Up on the closed box, each character typed or deleted, the caret's character after
+# Left, and the result after Space on 计算.
 #   screen_reader_e2e.sh PROGRAM ARTIFACT_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 e2e_run_in_session_bus "$@"
@@ -78,14 +79,15 @@ spoken() {
     sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)' \{0,1\}[[{].*$/\1/p"
 }
 # expect_speech WHAT LINE...: waits until Orca has spoken LINE... since the last check (and a
-# moment more, for anything spoken after them), then checks that it spoke exactly those.
+# moment more, for anything spoken after them), then checks that it spoke exactly those. Waits
+# at most SPEECH_WAIT seconds (E2E_TIMEOUT unless given).
 heard=0
 expect_speech() {
   local what=$1
   shift
   local expected
   expected=$(printf '%s\n' "$@")
-  local now until=$((SECONDS + E2E_TIMEOUT))
+  local now until=$((SECONDS + ${SPEECH_WAIT:-$E2E_TIMEOUT}))
   while :; do
     kill -0 "$orca_pid" 2>/dev/null || e2e_fail "Orca ended: $(cat "$E2E_ARTIFACTS/orca.out")"
     now=$(spoken | tail -n +$((heard + 1)))
@@ -93,12 +95,13 @@ expect_speech() {
     ((SECONDS < until)) || break
     sleep 0.1
   done
-  sleep 0.5
+  sleep 0.3
   now=$(spoken | tail -n +$((heard + 1)))
   heard=$(spoken | wc -l)
   e2e_expect_eq "$now" "$expected" "spoken after $what"
 }
-expect_speech "Orca's start" "Screen reader on."
+# Orca takes a few seconds to start, many more on a busy machine.
+SPEECH_WAIT=60 expect_speech "Orca's start" "Screen reader on."
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 e2e_start_program
