@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <algorithm>
 #include <utility>
 
 #include "ui/services/exception_guard.h"
@@ -158,9 +159,20 @@ QMenu* EditBoxWidget::MakeContextMenu() {
 
 void EditBoxWidget::SetSunkenEdge(bool sunken) {
   sunken_edge_ = sunken;
-  const int margin = sunken ? kSunkenEdgeWidth : 0;
-  setTextMargins(margin, margin, margin, margin);
+  UpdateTextMargins();
   update();
+}
+
+// Inside the edge, left and right. Above and below, the text line is centred in the box
+// between any two equal margins, so margins that leave it its height keep it where it is
+// drawn; Qt tells assistive technology that each character lies at the top margin, which is
+// then true within a pixel (a screen reader's review of the window sorts what it reads into
+// lines by those places). A pixel more each side leaves room for the selection and the
+// caret, which reach a pixel below the line.
+void EditBoxWidget::UpdateTextMargins() {
+  const int edge = sunken_edge_ ? kSunkenEdgeWidth : 0;
+  const int above_and_below = std::max(edge, (height() - fontMetrics().height()) / 2 - 1);
+  setTextMargins(edge, above_and_below, edge, above_and_below);
 }
 
 void EditBoxWidget::SetHideSelection(bool hide) {
@@ -260,6 +272,14 @@ void EditBoxWidget::changeEvent(QEvent* event) {
   RunGuarded([&] {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::ActivationChange) UpdateSelectionColours();
+    if (event->type() == QEvent::FontChange) UpdateTextMargins();
+  });
+}
+
+void EditBoxWidget::resizeEvent(QResizeEvent* event) {
+  RunGuarded([&] {
+    QLineEdit::resizeEvent(event);
+    UpdateTextMargins();
   });
 }
 

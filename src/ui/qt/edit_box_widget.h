@@ -59,6 +59,7 @@ class EditBoxWidget : public QLineEdit {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
@@ -67,6 +68,7 @@ class EditBoxWidget : public QLineEdit {
   void TextChanged(const QString& text);
   void ForgetPendingHistory();
   void ForgetLineEditHistory();
+  void UpdateTextMargins();
   void PaintSunkenEdge();
 
   // The text and caret as the last change left them: the text before the next edit.
