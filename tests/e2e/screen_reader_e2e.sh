@@ -6,7 +6,8 @@
 # in a home folder of the test's own: key echo off, echo by character on. A table of keys and
 # what each must make Orca speak: each control on focus, the operator on focus and after Down
 # and Up on the closed box, each character typed or deleted, the caret's character after
-# Left, the line of the boxes in flat review, and the result after Space on 计算.
+# Left, the line of the boxes in flat review, where-am-I on the operator box, and the result
+# after Space on 计算.
 #   screen_reader_e2e.sh PROGRAM ARTIFACT_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 e2e_run_in_session_bus "$@"
@@ -128,6 +129,7 @@ steps=(
   "Up"         "+"
   "Down"       "-"
   "KP_Up"      "13.05 运算符 7"    # flat review's line: the operator box between the numbers
+  "KP_Enter"   "运算符 combo box.|-"   # where am I
   "shift+Tab"  "计算 push button."
   "space"      "notification 结果 6.05."   # 13.05 - 7, the focus staying on the button
 )
