@@ -53,9 +53,10 @@ class DropDownBox : public QComboBox {
 // What a screen reader finds of a DropDownBox: a combo box whose name is its accessible name
 // (Qt's own interface names it by its current text on Linux, so "+" would be all the user
 // hears of the operator list) and whose value and read-only text are its current text. That
-// text is selected while the box has the focus, as the box shows its current item
-// highlighted, so that a screen reader speaks a new current text as the selected text it
-// replaces. Made for every DropDownBox once installed with QAccessible::installFactory.
+// text is reported selected while the box has the focus (it is the selected item, and the
+// keys change it as a whole), so that a screen reader speaks a new current text as the
+// selected text it replaces. Made for every DropDownBox once installed with
+// QAccessible::installFactory.
 QAccessibleInterface* DropDownBoxAccessibility(const QString& class_name, QObject* object);
 
 // The selection a combo box shows for a stored index: above the last item the last item,
