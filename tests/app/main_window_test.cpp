@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/control_ids.h"
@@ -255,6 +256,31 @@ TEST_F(MainWindowTest, EveryControlHasARoleAndANameForScreenReaders) {
   Write(kLabel1Id, kLabelText, reinterpret_cast<PropertyWord>("+"));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Control(kLabel1Id))->text(QAccessible::Name),
             QStringLiteral("+"));
+}
+
+// The operator box gives its current operator as its value and as its text, selected while
+// the box has the focus, as the box shows it; its name stays 运算符.
+TEST_F(MainWindowTest, TheOperatorBoxGivesScreenReadersItsOperator) {
+  auto* box = static_cast<QComboBox*>(Control(kComboBox1Id));
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+  ASSERT_NE(accessible, nullptr);
+  QAccessibleTextInterface* text = accessible->textInterface();
+  ASSERT_NE(text, nullptr);
+  for (const char* op : {"+", "-", "*", "/"}) {
+    SCOPED_TRACE(op);
+    box->setCurrentIndex(box->findText(QString::fromLatin1(op)));
+    EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8("运算符"));
+    EXPECT_EQ(accessible->text(QAccessible::Value), QString::fromLatin1(op));
+    EXPECT_EQ(text->text(0, text->characterCount()), QString::fromLatin1(op));
+  }
+  int start = -1;
+  int end = -1;
+  Control(kEditBox1Id)->setFocus();
+  EXPECT_EQ(text->selectionCount(), 0);
+  box->setFocus();
+  ASSERT_EQ(text->selectionCount(), 1);
+  text->selection(0, &start, &end);
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 1));
 }
 
 // A paste far longer than a box takes: the box keeps the platform's limit of 32,767

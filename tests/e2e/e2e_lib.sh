@@ -32,6 +32,8 @@ E2E_XVFB_PID=""
 E2E_WESTON_PID=""
 E2E_WM_PID=""
 E2E_PROGRAM_PID=""
+E2E_HELPER_PIDS=()   # other processes a test starts (e2e_start_helper)
+E2E_HELPER_PID=""
 E2E_WINDOW=""
 E2E_EXIT_STATUS=""
 E2E_COPIED=""
@@ -64,6 +66,14 @@ e2e_cleanup() {
     kill "$E2E_PROGRAM_PID" 2>/dev/null || true
     wait "$E2E_PROGRAM_PID" 2>/dev/null || true
   fi
+  local index helper
+  for ((index = ${#E2E_HELPER_PIDS[@]} - 1; index >= 0; index--)); do   # the last started first
+    helper=${E2E_HELPER_PIDS[index]}
+    if kill -0 "$helper" 2>/dev/null; then
+      kill "$helper" 2>/dev/null || true
+      wait "$helper" 2>/dev/null || true
+    fi
+  done
   local server
   for server in "$E2E_WM_PID" "$E2E_XVFB_PID" "$E2E_WESTON_PID"; do
     if [[ -n "$server" ]] && kill -0 "$server" 2>/dev/null; then
@@ -75,6 +85,21 @@ e2e_cleanup() {
     rm -rf "$E2E_TMP"
   fi
   return "$status"
+}
+
+# e2e_run_in_session_bus "$@": runs the calling script again in a D-Bus session of its own
+# (dbus-run-session) and exits with its status; in that second run it returns at once. The
+# session bus starts the accessibility bus with the environment the bus was given, so the run
+# also gets a runtime folder of its own: runs side by side would otherwise share the
+# accessibility bus's socket in ~/.cache/at-spi, and one would take the other's.
+e2e_run_in_session_bus() {
+  [[ -z "${QUORVEL_E2E_SESSION_BUS:-}" ]] || return 0
+  local runtime status=0
+  runtime=$(mktemp -d)
+  QUORVEL_E2E_SESSION_BUS=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- bash "$0" "$@" ||
+    status=$?
+  rm -rf "$runtime"
+  exit "$status"
 }
 
 # e2e_begin PROGRAM ARTIFACT_DIR: checks the tools and prepares a clean artifact folder.
@@ -198,6 +223,16 @@ e2e_wait_wayland_window() {
 e2e_count_colour() {
   E2E_COUNT=$(convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" \
                 -format '%[fx:round(mean*w*h)]' info:) || e2e_fail "cannot count colours of $1"
+}
+
+# e2e_start_helper LOG COMMAND [ARG...]: starts COMMAND in the background with its output in
+# ARTIFACT_DIR/LOG; it is stopped when the test ends, before the display. Sets E2E_HELPER_PID.
+e2e_start_helper() {
+  local log=$1
+  shift
+  "$@" >"$E2E_ARTIFACTS/$log" 2>&1 &
+  E2E_HELPER_PID=$!
+  E2E_HELPER_PIDS+=("$E2E_HELPER_PID")
 }
 
 # e2e_start_program [ARG...]: starts the program on the display with the given command-line

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
+#include <utility>
 
 #include "ui/qt/appearance.h"
 #include "ui/qt/fonts.h"
@@ -117,11 +118,16 @@ std::optional<PropertyValue> ReadLive(const QWidget* widget, const LoadedControl
 }
 
 // A combo box for screen readers: named by its accessible name, valued by its current text,
-// its open list as its one child, and the actions that open the list.
-class DropDownBoxAccessible : public QAccessibleWidget {
+// which is also its text, its open list as its one child, and the actions that open the list.
+class DropDownBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit DropDownBoxAccessible(DropDownBox* box)
       : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
 
   QString text(QAccessible::Text kind) const override {
     switch (kind) {
@@ -152,6 +158,39 @@ class DropDownBoxAccessible : public QAccessibleWidget {
     }
   }
 
+  // The text: the current item's, read-only, the whole of it selected while the box has the
+  // focus, the caret at its start.
+  QString text(int start, int end) const override {
+    return box()->currentText().mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(box()->currentText().size()); }
+  int selectionCount() const override { return box()->hasFocus() && characterCount() > 0 ? 1 : 0; }
+  void selection(int index, int* start, int* end) const override {
+    const bool selected = index == 0 && selectionCount() == 1;
+    *start = 0;
+    *end = selected ? characterCount() : 0;
+  }
+  int cursorPosition() const override { return 0; }
+  // Each character lies within the box: the text is drawn there, in the style's place.
+  QRect characterRect(int offset) const override {
+    return offset >= 0 && offset < characterCount() ? rect() : QRect();
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return rect().contains(point) && characterCount() > 0 ? 0 : -1;
+  }
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = offset;
+    *end = offset;
+    return {};
+  }
+  // The text is the current item's: it is changed by choosing another item, not through the
+  // text.
+  void addSelection(int /*start*/, int /*end*/) override {}
+  void removeSelection(int /*index*/) override {}
+  void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
+  void setCursorPosition(int /*position*/) override {}
+  void scrollToSubstring(int /*start*/, int /*end*/) override {}
+
  private:
   DropDownBox* box() const { return static_cast<DropDownBox*>(widget()); }
   QAccessibleInterface* List() const {
@@ -176,6 +215,33 @@ QSize ListLineDelegate::sizeHint(const QStyleOptionViewItem& option,
     size.setHeight(QFontMetrics(option.font).height() + spacing_);
     return size;
   });
+}
+
+DropDownBox::DropDownBox(QWidget* parent) : QComboBox(parent) {
+  connect(this, &QComboBox::currentTextChanged, this,
+          [this](const QString& text) { RunGuarded([&] { ReportTextChange(text); }); });
+}
+
+// The new text is reported inserted before the old one, which is then reported deleted: when
+// the insertion arrives, the box's text is the new one, and selected while the box has the
+// focus, which a screen reader takes as a reason to speak it. The selection, now of the new
+// text, is reported before the deletion, which is then not taken for the selected text
+// deleted.
+void DropDownBox::ReportTextChange(const QString& text) {
+  const QString before = std::exchange(reported_text_, text);
+  if (!QAccessible::isActive() || before == text) return;
+  if (!text.isEmpty()) {
+    QAccessibleTextInsertEvent inserted(this, 0, text);
+    QAccessible::updateAccessibility(&inserted);
+    if (hasFocus()) {
+      QAccessibleTextSelectionEvent selected(this, 0, static_cast<int>(text.size()));
+      QAccessible::updateAccessibility(&selected);
+    }
+  }
+  if (!before.isEmpty()) {
+    QAccessibleTextRemoveEvent removed(this, static_cast<int>(text.size()), before);
+    QAccessible::updateAccessibility(&removed);
+  }
 }
 
 void DropDownBox::SetLineSpacing(int spacing) {

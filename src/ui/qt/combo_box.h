@@ -28,9 +28,11 @@ class ListLineDelegate : public QStyledItemDelegate {
 // that is never opened need not pay that at start-up. The list's lines follow the stored
 // spacing and the box's font. While the list is open, Esc is the window's key as everywhere
 // else: it goes to the box, where the window takes it, instead of only closing the list.
+// A change of its current text is reported to assistive technology as a change of its
+// accessible text (see DropDownBoxAccessibility).
 class DropDownBox : public QComboBox {
  public:
-  explicit DropDownBox(QWidget* parent) : QComboBox(parent) {}
+  explicit DropDownBox(QWidget* parent);
   void SetLineSpacing(int spacing);
   void showPopup() override;
   // The list's view, or null while the list has never been opened.
@@ -40,14 +42,21 @@ class DropDownBox : public QComboBox {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ReportTextChange(const QString& text);
+
   ListLineDelegate* lines_ = nullptr;  // made with the list
   int spacing_ = 0;
+  // The current text as assistive technology last learnt it.
+  QString reported_text_;
 };
 
-// What a screen reader finds of a DropDownBox: a combo box whose value is its current text and
-// whose name is its accessible name (Qt's own interface names it by its current text on
-// Linux, so "+" would be all the user hears of the operator list). Made for every DropDownBox
-// once installed with QAccessible::installFactory.
+// What a screen reader finds of a DropDownBox: a combo box whose name is its accessible name
+// (Qt's own interface names it by its current text on Linux, so "+" would be all the user
+// hears of the operator list) and whose value and read-only text are its current text. That
+// text is reported selected while the box has the focus (it is the selected item, and the
+// keys change it as a whole), so that a screen reader speaks a new current text as the
+// selected text it replaces. Made for every DropDownBox once installed with
+// QAccessible::installFactory.
 QAccessibleInterface* DropDownBoxAccessibility(const QString& class_name, QObject* object);
 
 // The selection a combo box shows for a stored index: above the last item the last item,

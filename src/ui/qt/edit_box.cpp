@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "text/gbk_offsets.h"
+#include "ui/qt/announcement.h"
 #include "ui/qt/appearance.h"
 #include "ui/qt/edit_box_widget.h"
 #include "ui/qt/fonts.h"
@@ -46,6 +47,11 @@ void Apply(QWidget* widget, const LoadedControl& control, std::int32_t number) {
     case kEditBoxContent:
       box->setText(FromGbk(control.Text(number)));
       box->setCursorPosition(0);
+      // A text the program writes where the user is not, such as a result, is announced: a
+      // screen reader would not speak it otherwise.
+      if (box->isVisible() && !box->hasFocus() && !box->text().isEmpty()) {
+        Announce(box, box->accessibleName() + QLatin1Char(' ') + box->text());
+      }
       break;
     case kEditBoxBorder:
       // 0 is no border; the description's boxes all have the sunken edge.

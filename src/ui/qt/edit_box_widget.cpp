@@ -1,5 +1,6 @@
 #include "ui/qt/edit_box_widget.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -8,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <algorithm>
 #include <utility>
 
 #include "ui/services/exception_guard.h"
@@ -42,6 +44,19 @@ void Select(QLineEdit* box, int start, int length, int caret) {
   const int anchor = caret == start ? start + length : start;
   box->setSelection(anchor, caret - anchor);
 }
+
+// Holds back what widgets report to assistive technology for as long as it lives.
+class AccessibilityNoticesHeld {
+ public:
+  AccessibilityNoticesHeld() : previous_(QAccessible::installUpdateHandler(Ignore)) {}
+  ~AccessibilityNoticesHeld() { QAccessible::installUpdateHandler(previous_); }
+  AccessibilityNoticesHeld(const AccessibilityNoticesHeld&) = delete;
+  AccessibilityNoticesHeld& operator=(const AccessibilityNoticesHeld&) = delete;
+
+ private:
+  static void Ignore(QAccessibleEvent* /*event*/) {}
+  QAccessible::UpdateHandler previous_;
+};
 
 }  // namespace
 
@@ -79,14 +94,22 @@ void EditBoxWidget::TextChanged(const QString& text) {
   }
   last_step_was_undo_ = false;
   shown_text_ = text;
-  // Dropping the history resets the input method, which would cut a composition short: an
-  // input method's change drops it once the composition has ended.
-  if (in_input_method_) {
-    history_pending_ = true;
-  } else {
-    ForgetLineEditHistory();
-  }
   typing_run_caret_ = typing_ ? cursorPosition() : -1;
+  // QLineEdit is still in the middle of the change: it reports the caret's move after this.
+  // The history goes once the box's event has been handled (see event), or, for a change
+  // made from outside the box's events (a context menu's entry, the program's insert), once
+  // control is back in the event loop.
+  history_pending_ = true;
+  if (events_in_progress_ == 0) {
+    QMetaObject::invokeMethod(
+        this, [this] { RunGuarded([this] { ForgetPendingHistory(); }); }, Qt::QueuedConnection);
+  }
+}
+
+// Dropping the history resets the input method, which would cut a composition short: it
+// waits until the composition has ended.
+void EditBoxWidget::ForgetPendingHistory() {
+  if (history_pending_ && !composing_) ForgetLineEditHistory();
 }
 
 void EditBoxWidget::ForgetLineEditHistory() {
@@ -95,7 +118,10 @@ void EditBoxWidget::ForgetLineEditHistory() {
   const int start = selectionStart();
   const int length = selectionLength();
   // Writing the same text changes nothing shown and emits no textChanged, but QLineEdit
-  // forgets its undo history whenever its whole text is written.
+  // forgets its undo history whenever its whole text is written. It would also report the
+  // write to assistive technology as the whole text deleted and inserted again, and a screen
+  // reader would speak that after every key: as nothing changes, nothing is reported.
+  const AccessibilityNoticesHeld held;
   undoing_ = true;
   setText(text());
   undoing_ = false;
@@ -133,9 +159,20 @@ QMenu* EditBoxWidget::MakeContextMenu() {
 
 void EditBoxWidget::SetSunkenEdge(bool sunken) {
   sunken_edge_ = sunken;
-  const int margin = sunken ? kSunkenEdgeWidth : 0;
-  setTextMargins(margin, margin, margin, margin);
+  UpdateTextMargins();
   update();
+}
+
+// Inside the edge, left and right. Above and below, the text line is centred in the box
+// between any two equal margins, so margins that leave it its height keep it where it is
+// drawn; Qt tells assistive technology that each character lies at the top margin, which is
+// then true within a pixel (a screen reader's review of the window sorts what it reads into
+// lines by those places). A pixel more each side leaves room for the selection and the
+// caret, which reach a pixel below the line.
+void EditBoxWidget::UpdateTextMargins() {
+  const int edge = sunken_edge_ ? kSunkenEdgeWidth : 0;
+  const int above_and_below = std::max(edge, (height() - fontMetrics().height()) / 2 - 1);
+  setTextMargins(edge, above_and_below, edge, above_and_below);
 }
 
 void EditBoxWidget::SetHideSelection(bool hide) {
@@ -170,6 +207,16 @@ void EditBoxWidget::TypingBegins() {
   typed_over_selection_ = hasSelectedText();
 }
 
+bool EditBoxWidget::event(QEvent* event) {
+  return RunGuarded([&] {
+    ++events_in_progress_;
+    const bool handled = QLineEdit::event(event);
+    --events_in_progress_;
+    if (events_in_progress_ == 0) ForgetPendingHistory();
+    return handled;
+  });
+}
+
 void EditBoxWidget::keyPressEvent(QKeyEvent* event) {
   RunGuarded([&] {
     if (event->matches(QKeySequence::Undo)) {
@@ -191,11 +238,9 @@ void EditBoxWidget::keyPressEvent(QKeyEvent* event) {
 void EditBoxWidget::inputMethodEvent(QInputMethodEvent* event) {
   RunGuarded([&] {
     TypingBegins();
-    in_input_method_ = true;
+    composing_ = !event->preeditString().isEmpty();
     QLineEdit::inputMethodEvent(event);
-    in_input_method_ = false;
     typing_ = false;
-    if (history_pending_ && event->preeditString().isEmpty()) ForgetLineEditHistory();
   });
 }
 
@@ -216,8 +261,9 @@ void EditBoxWidget::focusOutEvent(QFocusEvent* event) {
                                        : Qt::ActiveWindowFocusReason;
     QFocusEvent keeping_selection(QEvent::FocusOut, reason);
     QLineEdit::focusOutEvent(&keeping_selection);
+    // Leaving the box ends a composition (QLineEdit commits it).
+    composing_ = false;
     typing_run_caret_ = -1;
-    if (history_pending_) ForgetLineEditHistory();
     UpdateSelectionColours();
   });
 }
@@ -226,6 +272,14 @@ void EditBoxWidget::changeEvent(QEvent* event) {
   RunGuarded([&] {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::ActivationChange) UpdateSelectionColours();
+    if (event->type() == QEvent::FontChange) UpdateTextMargins();
+  });
+}
+
+void EditBoxWidget::resizeEvent(QResizeEvent* event) {
+  RunGuarded([&] {
+    QLineEdit::resizeEvent(event);
+    UpdateTextMargins();
   });
 }
 

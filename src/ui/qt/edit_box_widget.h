@@ -8,7 +8,8 @@
 // the whole text from the program empties the undo buffer. QLineEdit's own history (an entry
 // per character typed, pasted or removed, never given back) is dropped after every change, so
 // the memory an edit box holds stays that of its text and one earlier text however long the
-// program runs.
+// program runs. Assistive technology learns of each change as QLineEdit reports it (one key,
+// one insert or delete), and of nothing when the history is dropped.
 //
 // Hide selection: while on, a selection is kept but not drawn while the box lacks the focus
 // (its own context menu aside) or its window is inactive, and is drawn again once the box has
@@ -52,18 +53,22 @@ class EditBoxWidget : public QLineEdit {
   QMenu* MakeContextMenu();
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void TypingBegins();
   void TextChanged(const QString& text);
+  void ForgetPendingHistory();
   void ForgetLineEditHistory();
+  void UpdateTextMargins();
   void PaintSunkenEdge();
 
   // The text and caret as the last change left them: the text before the next edit.
@@ -86,9 +91,12 @@ class EditBoxWidget : public QLineEdit {
   bool edited_ = false;
   // Set while undo writes the text, so that the write is not an edit of its own.
   bool undoing_ = false;
-  // Set while an input method's event is handled: its composition must not be reset.
-  bool in_input_method_ = false;
+  // Set while an input method composes text, which dropping the history would reset.
+  bool composing_ = false;
+  // Set from a change until QLineEdit's history is dropped.
   bool history_pending_ = false;
+  // How deep the box's own event handling is nested (see event).
+  int events_in_progress_ = 0;
   bool sunken_edge_ = true;
   bool hide_selection_ = true;
 };

@@ -4,6 +4,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 
+#include "ui/qt/announcement.h"
 #include "ui/qt/combo_box.h"
 #include "ui/qt/error_box.h"
 #include "ui/qt/fonts.h"
@@ -43,6 +44,7 @@ QtPlatform::QtPlatform(int& argc, char** argv)
   QApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
   QAccessible::installFactory(LabelAccessibility);
   QAccessible::installFactory(DropDownBoxAccessibility);
+  QAccessible::installFactory(AnnouncementAccessibility);
 }
 
 QtPlatform::~QtPlatform() {
