@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "quorvel_calc/batch_driver.h"
+#include "quorvel_calc/hex_text.h"
 #include "quorvel_calc/streaming_scan.h"
 
 namespace quorvel::calc {
@@ -25,12 +26,10 @@ class ParseLineReader final : public LineReader {
  public:
   static constexpr std::size_t kDirectTextLength = 4096;
 
-  UsualLines AnswerUsualLines(std::string_view rest, BatchOutput& output) override;
   bool Take(std::string_view hex, std::string& reason) override;
   bool Finish(AnswerSpace answer, std::size_t& length, std::string& reason) override;
 
  private:
-  void WriteAnswer(double number, AnswerSpace answer, std::size_t& length);
   bool TakePair(char high, char low, std::uint64_t column, std::string& reason);
   bool RejectDigit(char digit, std::uint64_t column, std::string& reason);
   bool Reject(std::string text, std::string& reason);

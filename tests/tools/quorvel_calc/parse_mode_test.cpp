@@ -17,7 +17,7 @@
 #include "quorvel_calc/batch_driver.h"
 #include "quorvel_calc/hex_text.h"
 #include "quorvel_calc/parse_mode.h"
-#include "quorvel_calc/quoted_both_ends.h"
+#include "quoted_both_ends.h"
 
 namespace quorvel::calc {
 namespace {
