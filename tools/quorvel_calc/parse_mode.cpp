@@ -84,7 +84,7 @@ bool ParseLineReader::TakePair(char high, char low, std::uint64_t column, std::s
   if (buffered_ == kDirectTextLength) {
     // Too long to convert whole: from here on the text streams through the scan.
     streaming_ = true;
-    scan_.Take(std::string_view(text_.data(), buffered_));
+    scan_.TakeText(std::string_view(text_.data(), buffered_));
     buffered_ = 0;
   }
   text_[buffered_++] = byte;
@@ -109,7 +109,7 @@ bool ParseLineReader::Finish(AnswerSpace answer, std::size_t& length, std::strin
   }
   double number = 0;
   if (streaming_) {
-    scan_.Take(std::string_view(text_.data(), buffered_));
+    scan_.TakeText(std::string_view(text_.data(), buffered_));
     number = NumberFromScan(scan_.Finish());
   } else {
     text_[buffered_] = '\0';
@@ -127,7 +127,7 @@ void ParseLineReader::Reset() {
   has_pending_digit_ = false;
   if (streaming_) {  // only then: clearing the scan's state costs the short lines a good share
     streaming_ = false;
-    scan_ = StreamingScan{};
+    scan_ = NumberScanner{};
   }
 }
 

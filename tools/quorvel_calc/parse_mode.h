@@ -8,9 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "convert/scan_number.h"
+
 #include "quorvel_calc/batch_driver.h"
 #include "quorvel_calc/hex_text.h"
-#include "quorvel_calc/streaming_scan.h"
 
 namespace quorvel::calc {
 
@@ -20,7 +21,7 @@ namespace quorvel::calc {
 // its end.
 //
 // Memory does not grow with the line: a text of up to kDirectTextLength bytes is decoded into a
-// buffer and converted by TextToNumber; a longer one streams through a StreamingScan, which
+// buffer and converted by TextToNumber; a longer one streams through a NumberScanner, which
 // gives the same bits.
 class ParseLineReader final : public LineReader {
  public:
@@ -41,7 +42,7 @@ class ParseLineReader final : public LineReader {
   char pending_digit_ = 0;        // the first digit of a pair whose second has not come yet
   bool has_pending_digit_ = false;
   bool streaming_ = false;
-  StreamingScan scan_;
+  NumberScanner scan_;
 };
 
 std::unique_ptr<LineReader> NewParseReader();
