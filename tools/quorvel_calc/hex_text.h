@@ -64,9 +64,10 @@ inline bool ReadEightHexDigits(const char* chars, std::uint32_t& value) {
 inline bool ReadHexWordAt(const char* digits, std::uint64_t& word) {
   std::uint32_t high = 0;
   std::uint32_t low = 0;
-  const bool read = ReadEightHexDigits(digits, high) & ReadEightHexDigits(digits + 8, low);
+  const bool high_read = ReadEightHexDigits(digits, high);
+  const bool low_read = ReadEightHexDigits(digits + 8, low);
   word = (std::uint64_t{high} << 32) | low;
-  return read;
+  return high_read && low_read;
 }
 
 // The 16 lowercase hex digits of `word`, most significant first, at `out`.
