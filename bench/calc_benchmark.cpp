@@ -6,10 +6,11 @@
 //   compute  the four operations on such doubles
 // The counter ns_per_line gives the CPU time per line (or per bare conversion).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <random>
 #include <string>
@@ -18,9 +19,10 @@
 #include "app/arithmetic.h"
 #include "convert/format_number.h"
 #include "convert/text_to_number.h"
-#include "quorvel_calc/batch_compute.h"
 #include "quorvel_calc/batch_driver.h"
-#include "quorvel_calc/batch_input.h"
+#include "quorvel_calc/batch_streams.h"
+#include "quorvel_calc/compute_mode.h"
+#include "quorvel_calc/descriptor_streams.h"
 #include "quorvel_calc/format_mode.h"
 #include "quorvel_calc/hex_text.h"
 #include "quorvel_calc/parse_mode.h"
@@ -77,7 +79,8 @@ std::vector<std::uint64_t> DoubleBits(std::uint64_t seed) {
 // Runs the batch driver over `input` (the whole corpus, one line per value) once per iteration.
 void RunPipeline(benchmark::State& state, std::unique_ptr<LineReader> (*new_reader)(),
                  const std::string& input) {
-  std::FILE* sink = std::fopen("/dev/null", "w");
+  const int null_device = open("/dev/null", O_WRONLY);
+  quorvel::calc::DescriptorSink sink(null_device);
   const std::unique_ptr<LineReader> reader = new_reader();
   for (auto _ : state) {
     quorvel::calc::MemoryInput in(input);
@@ -85,7 +88,7 @@ void RunPipeline(benchmark::State& state, std::unique_ptr<LineReader> (*new_read
       state.SkipWithError("a line was rejected");
     }
   }
-  std::fclose(sink);
+  close(null_device);
 }
 
 void CountLines(benchmark::State& state) {

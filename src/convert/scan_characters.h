@@ -1,6 +1,6 @@
-// The character classes and the exponent reading that both scanners of a number share: the
-// plain one that collects the digits (scan_number.h) and the one that reads a text in place
-// (scan_decimal.h).
+// The character classes and the exponent's saturation, shared by the number scanner, which holds
+// the rules of a number (scan_number.h), and the fast scan that reads a whole text in place by
+// the same rules (scan_decimal.h).
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,12 @@ inline std::uint32_t DigitValue(char c) {
   return static_cast<unsigned char>(c) - std::uint32_t{'0'};
 }
 
+// The exponent's value `value` (0 to kExponentCap) followed by one more digit, saturating at
+// kExponentCap.
+inline std::int64_t AppendExponentDigit(std::int64_t value, std::int64_t digit) {
+  return value > (kExponentCap - digit) / 10 ? kExponentCap : value * 10 + digit;
+}
+
 // The exponent digits, leading zeros and all, as an integer saturating at kExponentCap.
 inline std::int64_t ReadExponentDigits(const char*& position) {
   // Up to kSafeValue one more digit cannot reach the cap, and the test is a plain comparison.
@@ -34,7 +40,7 @@ inline std::int64_t ReadExponentDigits(const char*& position) {
     if (value <= kSafeValue) {
       value = value * 10 + digit;
     } else {
-      value = value > (kExponentCap - digit) / 10 ? kExponentCap : value * 10 + digit;
+      value = AppendExponentDigit(value, digit);
     }
   }
   return value;

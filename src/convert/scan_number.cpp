@@ -1,79 +1,151 @@
 #include "convert/scan_number.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
+
+#include "convert/fold_full_width.h"
 
 namespace quorvel {
 namespace {
 
 using scan_characters::DigitValue;
 using scan_characters::IsDigit;
+using scan_characters::IsExponentLetter;
 using scan_characters::IsWhiteSpace;
 
-void Collect(std::uint8_t digit, ScannedNumber& number) {
-  number.digits[static_cast<std::size_t>(number.digit_count++)] = digit;
-}
+bool IsSign(char c) { return c == '+' || c == '-'; }
 
 }  // namespace
 
-ScannedNumber ScanNumber(const char* folded) {
-  ScannedNumber number;
-  const char* position = folded;
-  while (IsWhiteSpace(*position)) {
-    ++position;
-  }
-  if (*position == '+' || *position == '-') {
-    number.negative = *position == '-';
-    ++position;
-  }
-
-  std::int64_t adjustment = 0;
-
-  // Before the point: zeros before the first non-zero digit count for nothing; digits beyond
-  // the 25th are not kept but raise the adjustment.
-  const char* const mantissa = position;
-  while (*position == '0') {
-    ++position;
-  }
-  for (; IsDigit(*position); ++position) {
-    if (number.digit_count < ScannedNumber::kMaxDigits) {
-      Collect(static_cast<std::uint8_t>(DigitValue(*position)), number);
+void NumberScanner::TakeText(std::string_view bytes) {
+  for (const char c : bytes) {
+    if (Done()) {
+      return;
+    }
+    if (lead_byte_ >= 0) {
+      const std::array<char, 3> pair = {static_cast<char>(lead_byte_), c, '\0'};
+      lead_byte_ = -1;
+      const FoldedText folded = FoldFullWidth(pair.data());
+      for (const char folded_byte : folded.view()) {
+        TakeFolded(folded_byte);
+      }
+    } else if (static_cast<unsigned char>(c) >= 0x80) {
+      lead_byte_ = static_cast<unsigned char>(c);
     } else {
-      ++adjustment;
+      TakeFolded(c);
     }
   }
-  bool has_digits = position != mantissa;
+}
 
-  // After the point, which needs a digit before it or directly after it: zeros before the first
-  // non-zero digit only move the point; digits beyond the 25th are ignored.
-  if (*position == '.' && (has_digits || IsDigit(position[1]))) {
-    ++position;
-    const char* const fraction = position;
-    if (number.digit_count == 0) {
-      for (; *position == '0'; ++position) {
-        --adjustment;
-      }
-    }
-    for (; IsDigit(*position); ++position) {
-      if (number.digit_count < ScannedNumber::kMaxDigits) {
-        Collect(static_cast<std::uint8_t>(DigitValue(*position)), number);
-        --adjustment;
-      }
-    }
-    has_digits = has_digits || position != fraction;
+void NumberScanner::TakeFolded(char c) {
+  if (Done()) {
+    return;
   }
-  number.adjustment = adjustment;
-  number.has_digits = has_digits;
-  if (!has_digits) {
-    number.stop = static_cast<std::size_t>(position - folded);
-    return number;
+  ++taken_;
+  switch (state_) {
+    case State::kWhiteSpace:
+      if (IsWhiteSpace(c)) {
+        Accept();
+        return;
+      }
+      state_ = State::kInteger;
+      if (IsSign(c)) {
+        number_.negative = c == '-';
+        Accept();
+        return;
+      }
+      --taken_;
+      TakeFolded(c);
+      return;
+    case State::kInteger:
+      if (IsDigit(c)) {
+        TakeMantissaDigit(c, false);
+      } else if (c == '.' && number_.has_digits) {
+        state_ = State::kFraction;
+        Accept();
+      } else if (c == '.') {
+        state_ = State::kPointWithoutDigits;
+      } else {
+        EndMantissa(c);
+      }
+      return;
+    case State::kPointWithoutDigits:
+      if (IsDigit(c)) {
+        state_ = State::kFraction;
+        TakeMantissaDigit(c, true);
+      } else {
+        state_ = State::kDone;  // no number
+      }
+      return;
+    case State::kFraction:
+      if (IsDigit(c)) {
+        TakeMantissaDigit(c, true);
+      } else {
+        EndMantissa(c);
+      }
+      return;
+    case State::kExponentLetter:
+      if (IsSign(c)) {
+        exponent_sign_negative_ = c == '-';
+        state_ = State::kExponentSign;
+      } else {
+        TakeExponentDigit(c);
+      }
+      return;
+    case State::kExponentSign:
+    case State::kExponent:
+      TakeExponentDigit(c);
+      return;
+    case State::kDone:
+      return;
   }
+}
 
-  const scan_characters::ExponentPart exponent = scan_characters::ReadExponentPart(position);
-  number.exponent = exponent.value;
-  number.exponent_negative = exponent.negative;
-  number.stop = static_cast<std::size_t>(position - folded);
-  return number;
+// Zeros before the first non-zero digit are not kept (after the point each lowers the
+// adjustment); then up to 25 digits are kept; beyond them a digit before the point raises the
+// adjustment and one after it is ignored.
+void NumberScanner::TakeMantissaDigit(char c, bool after_point) {
+  number_.has_digits = true;
+  if (number_.digit_count == 0 && c == '0') {
+    number_.adjustment -= after_point ? 1 : 0;
+  } else if (number_.digit_count < ScannedNumber::kMaxDigits) {
+    number_.digits[static_cast<std::size_t>(number_.digit_count++)] =
+        static_cast<std::uint8_t>(DigitValue(c));
+    number_.adjustment -= after_point ? 1 : 0;
+  } else {
+    number_.adjustment += after_point ? 0 : 1;
+  }
+  Accept();
+}
+
+// An exponent part counts only after at least one mantissa digit.
+void NumberScanner::EndMantissa(char c) {
+  state_ = number_.has_digits && IsExponentLetter(c) ? State::kExponentLetter : State::kDone;
+}
+
+// The exponent's digits, leading zeros and all. The letter and the sign count only once a digit
+// follows them.
+void NumberScanner::TakeExponentDigit(char c) {
+  if (!IsDigit(c)) {
+    state_ = State::kDone;
+    return;
+  }
+  if (state_ != State::kExponent) {
+    number_.exponent_negative = state_ == State::kExponentSign && exponent_sign_negative_;
+    state_ = State::kExponent;
+  }
+  number_.exponent = scan_characters::AppendExponentDigit(number_.exponent, DigitValue(c));
+  Accept();
+}
+
+ScannedNumber ScanNumber(const char* folded) {
+  NumberScanner scanner;
+  for (const char* position = folded; *position != '\0' && !scanner.Done(); ++position) {
+    scanner.TakeFolded(*position);
+  }
+  return scanner.Finish();
 }
 
 }  // namespace quorvel

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "convert/number_from_scan.h"
+#include "convert/text_to_number.h"
 
 namespace quorvel {
 namespace {
@@ -61,6 +68,40 @@ TEST(ScanNumberTest, APointNeedsADigitBeforeOrDirectlyAfterIt) {
   const ScannedNumber zeros = ScanNumber("-00.000e7");
   EXPECT_TRUE(zeros.has_digits);
   EXPECT_EQ(zeros.digit_count, 0);
+}
+
+std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+std::uint64_t WholeTextBits(const std::string& text) { return Bits(TextToNumber(text.c_str())); }
+
+std::uint64_t StreamedBits(std::string_view text, std::size_t piece_size) {
+  NumberScanner scanner;
+  for (std::size_t at = 0; at < text.size(); at += piece_size) {
+    scanner.TakeText(text.substr(at, piece_size));
+  }
+  return Bits(NumberFromScan(scanner.Finish()));
+}
+
+// The scanner fed a text as typed, in pieces: random short texts from the pieces it reacts to
+// (ASCII and full-width digits, signs, points, exponent letters, spaces, lone lead bytes, pairs
+// that are not folded), each fed whole and byte by byte.
+TEST(NumberScannerTest, TextInPiecesMatchesTextToNumber) {
+  const std::vector<std::string> tokens = {
+      " ",        "\t",         "+",           "-",        "0",        "00",       "1",
+      "5",        "9",          "47",          ".",        "e",        "E",        "d",
+      "D",        "x",          ",",           "\xA3\xB0", "\xA3\xB1", "\xA3\xB9", "\xA3\xAE",
+      "\xA3\xE5", "\xA3\xC4",   "\xA3\xAB",    "\xA3\xAD", "\xA1\xA1", "\xA3",     "\x81\x35",
+      "\xC8\xFD", "0000000000", "123456789012"};
+  std::mt19937 random(20261212);
+  std::uniform_int_distribution<std::size_t> pick(0, tokens.size() - 1);
+  std::uniform_int_distribution<int> length(0, 14);
+  for (int i = 0; i < 200000; ++i) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) text += tokens[pick(random)];
+    const std::uint64_t expected = WholeTextBits(text);
+    ASSERT_EQ(StreamedBits(text, text.size() + 1), expected) << '"' << text << '"';
+    ASSERT_EQ(StreamedBits(text, 1), expected) << '"' << text << '"';
+  }
 }
 
 }  // namespace

@@ -1,119 +1,106 @@
 #include "quorvel_calc/batch_driver.h"
 
-#include <algorithm>
-#include <array>
-#include <cerrno>
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <vector>
 
-#include "quorvel_calc/batch_input.h"
-#include "quorvel_calc/batch_output.h"
+#include "quorvel_calc/batch_writer.h"
 
 namespace quorvel::calc {
 namespace {
 
-// Each read takes up to this much, and before each read the answers so far are written: the larger
-// the reads, the fewer the writes.
-constexpr std::size_t kReadChunk = std::size_t{1} << 17;
+// Each read takes up to this much; before each read the answers so far are written.
+constexpr std::size_t kReadSize = std::size_t{1} << 16;
 
-// Splits the input into lines and hands them to the reader, piece by piece.
+// Splits what is read into lines and hands them to the reader, piece by piece.
 class LineSplitter {
  public:
-  LineSplitter(LineReader& reader, BatchOutput& output) : reader_(reader), output_(output) {}
+  LineSplitter(LineReader& reader, BatchWriter& writer) : reader_(reader), writer_(writer) {}
 
-  // Bytes of the current line that the line break has not ended yet. A CR at the end of a piece
-  // is held back until the next byte shows whether it stood before the line break.
+  // The next bytes read. False once a write failed.
+  bool Take(std::string_view bytes) {
+    for (;;) {
+      const std::size_t end = bytes.find('\n');
+      if (end == std::string_view::npos) {
+        return TakePiece(bytes);
+      }
+      if (!TakePiece(bytes.substr(0, end))) {
+        return false;
+      }
+      held_carriage_return_ = false;  // it stood right before the line break
+      if (!EndLine()) {
+        return false;
+      }
+      bytes.remove_prefix(end + 1);
+    }
+  }
+
+  // The input has ended. A CR held back is a byte of the last line: only a CR right before a
+  // line break is dropped. False once a write failed.
+  bool End() {
+    if (held_carriage_return_) {
+      held_carriage_return_ = false;
+      if (!Deliver("\r")) {
+        return false;
+      }
+    }
+    return !line_started_ || EndLine();
+  }
+
+  bool AllAnswered() const { return all_answered_; }
+
+ private:
+  // Bytes of the current line. A CR at the end of a piece is held back until the next byte shows
+  // whether it stood before the line break.
   bool TakePiece(std::string_view piece) {
     if (piece.empty()) {
       return true;
     }
     line_started_ = true;
-    if (held_carriage_return_ && !Deliver("\r")) {
-      return false;
-    }
-    held_carriage_return_ = piece.back() == '\r';
     if (held_carriage_return_) {
+      held_carriage_return_ = false;
+      if (!Deliver("\r")) {
+        return false;
+      }
+    }
+    if (piece.back() == '\r') {
+      held_carriage_return_ = true;
       piece.remove_suffix(1);
     }
     return Deliver(piece);
   }
 
-  // The line break (or the input's end after a final line without one). False once a write
-  // failed.
-  bool EndLine() {
-    held_carriage_return_ = false;
-    line_started_ = false;
-    if (std::exchange(skipping_, false)) {
-      ++line_number_;
-      return true;
-    }
-    std::size_t length = 0;
-    const bool answered = reader_.Finish(output_.Space(), length, reason_);
-    return Answered(answered, length);
-  }
-
-  // The lines at the start of `rest` that the reader answers in one run, taken off `rest`.
-  // False once a write failed.
-  bool TakeUsualLines(std::string_view& rest) {
-    if (line_started_) {
-      return true;
-    }
-    const UsualLines answered = reader_.AnswerUsualLines(rest, output_);
-    rest.remove_prefix(answered.bytes);
-    line_number_ += answered.count;
-    return answered.written;
-  }
-
-  // A whole line, from its start to its line break, in one piece.
-  bool TakeWholeLine(std::string_view line) {
-    if (line_started_) {
-      return TakePiece(line) && EndLine();
-    }
-    if (!line.empty() && line.back() == '\r') {
-      line.remove_suffix(1);
-    }
-    std::size_t length = 0;
-    const bool answered = reader_.AnswerWhole(line, output_.Space(), length, reason_);
-    return Answered(answered, length);
-  }
-
-  bool LineStarted() const { return line_started_; }
-  bool AllAnswered() const { return all_answered_; }
-
- private:
   bool Deliver(std::string_view piece) {
     if (skipping_ || piece.empty() || reader_.Take(piece, reason_)) {
       return true;
     }
-    // Rejected before its end: its empty output line goes out now, the rest of it is skipped.
+    // Rejected before its end: its report and empty output line go out now, the rest of it is
+    // skipped.
     skipping_ = true;
-    return Reject() && output_.Commit(0);
-  }
-
-  // Ends the output line of a line the reader answered or rejected at its end.
-  bool Answered(bool answered, std::size_t length) {
-    if (!answered) {
-      if (!Reject()) {
-        return false;
-      }
-      length = 0;
-    }
-    ++line_number_;
-    return output_.Commit(length);
-  }
-
-  bool Reject() {
     all_answered_ = false;
-    return output_.Report(line_number_, reason_);
+    return writer_.Reject(line_number_, reason_);
+  }
+
+  bool EndLine() {
+    line_started_ = false;
+    const unsigned long long line_number = line_number_++;
+    if (skipping_) {
+      skipping_ = false;
+      return true;
+    }
+    std::size_t length = 0;
+    if (reader_.Finish(writer_.Space(), length, reason_)) {
+      return writer_.Commit(length);
+    }
+    all_answered_ = false;
+    return writer_.Reject(line_number, reason_);
   }
 
   LineReader& reader_;
-  BatchOutput& output_;
+  BatchWriter& writer_;
   std::string reason_;
   unsigned long long line_number_ = 1;
   bool line_started_ = false;
@@ -122,65 +109,42 @@ class LineSplitter {
   bool all_answered_ = true;
 };
 
-// Feeds `in` to the splitter; false when a write failed. A failed read ends the input and
-// leaves its errno in `read_error`.
-bool SplitInput(BatchInput& in, LineSplitter& lines, BatchOutput& output, int& read_error) {
-  // A read and the zero bytes after it. On the stack, which keeps its pages from one run to the
-  // next, and not cleared first: only the bytes read and the padding are looked at.
-  std::array<char, kReadChunk + kInputPadding> buffer;  // NOLINT(*-member-init): see above
+}  // namespace
+
+int RunBatch(LineReader& reader, BatchInput& in, BatchSink& out, BatchSink& err) {
+  BatchWriter writer(out, err);
+  LineSplitter lines(reader, writer);
+  std::vector<char> buffer(kReadSize);
+  int read_error = 0;
+  bool written = true;
   for (;;) {
     // What the lines read so far gave goes out before the read, which may wait for more input:
     // a script that writes a line can wait for its answer.
-    if (!output.Flush()) {
-      return false;
-    }
-    const std::size_t count = in.ReadAvailable(std::span(buffer.data(), kReadChunk), read_error);
-    if (count == 0) {
+    if (!writer.Flush()) {
+      written = false;
       break;
     }
-    std::fill_n(buffer.data() + count, kInputPadding, '\0');
-    std::string_view rest(buffer.data(), count);
-    for (;;) {
-      if (!lines.TakeUsualLines(rest)) {
-        return false;
-      }
-      // A line of another form, or the end of one begun in an earlier read.
-      const std::size_t end = rest.find('\n');
-      if (end == std::string_view::npos) {
-        break;
-      }
-      if (!lines.TakeWholeLine(rest.substr(0, end))) {
-        return false;
-      }
-      rest.remove_prefix(end + 1);
+    const std::size_t count = in.ReadAvailable(buffer, read_error);
+    if (count == 0) {
+      written = lines.End() && writer.Flush();
+      break;
     }
-    if (!lines.TakePiece(rest)) {
-      return false;
+    if (!lines.Take(std::string_view(buffer.data(), count))) {
+      written = false;
+      break;
     }
   }
-  return !lines.LineStarted() || lines.EndLine();
-}
-
-}  // namespace
-
-int RunBatch(LineReader& reader, BatchInput& in, std::FILE* out, std::FILE* err) {
-  BatchOutput output(out, err);
-  LineSplitter lines(reader, output);
-  int read_error = 0;
-  if (!SplitInput(in, lines, output, read_error) || !output.Flush()) {
-    ReportWriteFailure(err);
+  if (!written) {
+    ReportWriteFailure(err, writer.WriteError());
     return 1;
   }
   if (read_error != 0) {
-    std::fprintf(err, "quorvel-calc: reading standard input failed: %s\n",
-                 std::strerror(read_error));
+    const std::string message = std::string("quorvel-calc: reading standard input failed: ") +
+                                std::strerror(read_error) + "\n";
+    (void)err.Write(message);
     return 1;
   }
   return lines.AllAnswered() ? 0 : 1;
-}
-
-void ReportWriteFailure(std::FILE* err) {
-  std::fprintf(err, "quorvel-calc: writing standard output failed: %s\n", std::strerror(errno));
 }
 
 }  // namespace quorvel::calc

@@ -6,18 +6,10 @@
 
 namespace quorvel::calc {
 
-namespace {
-
-std::string TooLong() {
-  return "longer than " + std::to_string(kMaxBoundedLineLength) +
-         " bytes, the longest line this mode reads; skipped to its end";
-}
-
-}  // namespace
-
 bool BoundedLineReader::Take(std::string_view piece, std::string& reason) {
   if (piece.size() > line_.size() - length_) {
-    reason = TooLong();
+    reason = "longer than " + std::to_string(kMaxBoundedLineLength) +
+             " bytes, the longest line this mode reads; skipped to its end";
     length_ = 0;
     return false;
   }
@@ -29,16 +21,6 @@ bool BoundedLineReader::Take(std::string_view piece, std::string& reason) {
 bool BoundedLineReader::Finish(AnswerSpace answer, std::size_t& length, std::string& reason) {
   const std::string_view line(line_.data(), length_);
   length_ = 0;
-  return answer_line_(line, answer, length, reason);
-}
-
-// Read where it lies, without the copy.
-bool BoundedLineReader::AnswerWhole(std::string_view line, AnswerSpace answer, std::size_t& length,
-                                    std::string& reason) {
-  if (line.size() > kMaxBoundedLineLength) {
-    reason = TooLong();
-    return false;
-  }
   return answer_line_(line, answer, length, reason);
 }
 

@@ -4,7 +4,7 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,24 +20,14 @@ inline constexpr std::size_t kMaxBoundedLineLength = 256;
 using AnswerLineFunction = bool (*)(std::string_view line, AnswerSpace answer, std::size_t& length,
                                     std::string& reason);
 
-// Answers a run of lines of the mode's usual form, as LineReader::AnswerUsualLines does.
-using AnswerUsualLinesFunction = UsualLines (*)(std::string_view rest, BatchOutput& output);
-
 class BoundedLineReader final : public LineReader {
  public:
-  BoundedLineReader(AnswerUsualLinesFunction answer_usual_lines, AnswerLineFunction answer_line)
-      : answer_usual_lines_(answer_usual_lines), answer_line_(answer_line) {}
+  explicit BoundedLineReader(AnswerLineFunction answer_line) : answer_line_(answer_line) {}
 
-  UsualLines AnswerUsualLines(std::string_view rest, BatchOutput& output) override {
-    return answer_usual_lines_(rest, output);
-  }
   bool Take(std::string_view piece, std::string& reason) override;
   bool Finish(AnswerSpace answer, std::size_t& length, std::string& reason) override;
-  bool AnswerWhole(std::string_view line, AnswerSpace answer, std::size_t& length,
-                   std::string& reason) override;
 
  private:
-  AnswerUsualLinesFunction answer_usual_lines_;
   AnswerLineFunction answer_line_;
   std::array<char, kMaxBoundedLineLength> line_{};
   std::size_t length_ = 0;

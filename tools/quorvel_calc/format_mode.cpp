@@ -12,7 +12,6 @@
 #include "convert/number_layout.h"
 #include "quorvel_calc/bounded_line_reader.h"
 #include "quorvel_calc/hex_text.h"
-#include "quorvel_calc/usual_lines.h"
 
 namespace quorvel::calc {
 namespace {
@@ -28,20 +27,6 @@ void WriteText(std::uint64_t bits, AnswerSpace answer, std::size_t& length) {
   length = text.length;
 }
 
-// The usual line: exactly 16 hex digits.
-bool AnswerUsualLine(std::string_view line, AnswerSpace answer, std::size_t& length) {
-  std::uint64_t bits = 0;
-  if (line.size() != kWordHexDigits || !ReadHexWordAt(line.data(), bits)) {
-    return false;
-  }
-  WriteText(bits, answer, length);
-  return true;
-}
-
-UsualLines AnswerUsualLines(std::string_view rest, BatchOutput& output) {
-  return AnswerFixedLinesWhile<kWordHexDigits>(rest, output, AnswerUsualLine);
-}
-
 }  // namespace
 
 bool FormatLine(std::string_view line, AnswerSpace answer, std::size_t& length,
@@ -55,7 +40,7 @@ bool FormatLine(std::string_view line, AnswerSpace answer, std::size_t& length,
 }
 
 std::unique_ptr<LineReader> NewFormatReader() {
-  return std::make_unique<BoundedLineReader>(AnswerUsualLines, FormatLine);
+  return std::make_unique<BoundedLineReader>(FormatLine);
 }
 
 }  // namespace quorvel::calc

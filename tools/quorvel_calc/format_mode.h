@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "quorvel_calc/batch_driver.h"
+#include "quorvel_calc/bounded_line_reader.h"
 
 namespace quorvel::calc {
 

@@ -10,15 +10,11 @@
 
 namespace quorvel::calc {
 
-bool ReadWordField(std::string_view field, std::size_t column, std::uint64_t& word,
-                   std::string& reason) {
+bool RejectWordField(std::string_view field, std::size_t column, std::string& reason) {
   if (field.size() != kWordHexDigits) {
     reason = "expected 16 hex digits (a double's bits), got " + Counted(field.size(), "character") +
              " " + QuotedBytes(field);
     return false;
-  }
-  if (ReadHexWordAt(field.data(), word)) {
-    return true;
   }
   std::size_t bad = 0;  // only a field known to hold one is searched for the non-digit
   while (HexDigitValue(field[bad]) >= 0) ++bad;

@@ -3,6 +3,8 @@
 //   quorvel-calc --batch <mode>   answers standard input line by line (see kBatchModes)
 //   quorvel-calc 2 / 3            one calculation as the window's button does it
 #include <array>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -10,9 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "quorvel_calc/batch_compute.h"
 #include "quorvel_calc/batch_driver.h"
-#include "quorvel_calc/descriptor_input.h"
+#include "quorvel_calc/batch_writer.h"
+#include "quorvel_calc/compute_mode.h"
+#include "quorvel_calc/descriptor_streams.h"
 #include "quorvel_calc/format_mode.h"
 #include "quorvel_calc/parse_mode.h"
 #include "quorvel_calc/quoted_bytes.h"
@@ -32,10 +35,7 @@ struct BatchMode {
   std::string_view summary;  // for the usage text
 };
 
-// The batch modes. To add one: write <mode>_mode.h/.cpp with a LineReader (see batch_driver.h;
-// a mode with short lines needs only a line function and a BoundedLineReader), add the .cpp to
-// quorvel_calc_modes in tools/CMakeLists.txt, include the header above and add one line here.
-// The driver does the reading, writing and error reporting.
+// The batch modes; CONTRIBUTING.md tells how to add one.
 constexpr std::array kBatchModes = {
     BatchMode{"parse", quorvel::calc::NewParseReader,
               "hex of a GBK text -> 16 hex digits of the double's bits"},
@@ -47,8 +47,8 @@ constexpr std::array kBatchModes = {
 
 constexpr int kUsageStatus = 2;
 
-void PrintUsage(std::FILE* stream) {
-  std::fputs(
+std::string Usage() {
+  std::string usage =
       "usage: quorvel-calc NUMBER OPERATOR NUMBER\n"
       "  Prints what the calculator shows for the calculation, e.g. quorvel-calc 2 / 3;\n"
       "  OPERATOR is + - * / (x or \u00D7 also multiply, \u00F7 also divides).\n"
@@ -57,33 +57,28 @@ void PrintUsage(std::FILE* stream) {
       "  line gets an empty output line and \"line N: <reason>\" on standard error, and the\n"
       "  exit status is then 1. A format or compute line holds at most 256 bytes; a parse\n"
       "  line may be of any length.\n"
-      "modes:\n",
-      stream);
+      "modes:\n";
   for (const BatchMode& mode : kBatchModes) {
-    std::fprintf(stream, "  %-10.*s %.*s\n", static_cast<int>(mode.name.size()), mode.name.data(),
-                 static_cast<int>(mode.summary.size()), mode.summary.data());
+    std::array<char, 16> name{};
+    std::snprintf(name.data(), name.size(), "  %-10.*s ", static_cast<int>(mode.name.size()),
+                  mode.name.data());
+    usage += name.data();
+    usage += mode.summary;
+    usage += '\n';
   }
+  return usage;
 }
 
-// The status once everything printed to standard output is written: 0, or 1 after reporting
-// the failure (a full disk, a closed stream).
-int StandardOutputStatus() {
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-    quorvel::calc::ReportWriteFailure(stderr);
-    return 1;
-  }
-  return 0;
-}
-
-int UsageError(const char* message) {
-  std::fprintf(stderr, "quorvel-calc: %s\n", message);
-  PrintUsage(stderr);
+int UsageError(quorvel::calc::BatchSink& err, const std::string& message) {
+  (void)err.Write("quorvel-calc: " + message + "\n" + Usage());
   return kUsageStatus;
 }
 
 // The arguments in UTF-8 (the program's name first). Windows hands main() the arguments in
 // the ANSI code page, so they are taken from the wide-character command line instead; its
-// standard streams would turn "\n" into "\r\n", so they are made binary.
+// standard streams would turn "\n" into "\r\n", so they are made binary. Elsewhere a closed
+// output pipe is to fail the write (EPIPE), which is reported, rather than end the program
+// without a word by SIGPIPE.
 std::vector<std::string> ProgramArguments(int argc, char** argv) {
 #if defined(_WIN32)
   (void)argc;
@@ -91,37 +86,41 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
   quorvel::win32::UseBinaryStandardStreams();
   return quorvel::win32::Utf8Arguments();
 #else
+  std::signal(SIGPIPE, SIG_IGN);
   return {argv, argv + argc};
 #endif
 }
 
 int Run(const std::vector<std::string>& arguments) {
+  quorvel::calc::DescriptorSink out(quorvel::calc::kStandardOutputDescriptor);
+  quorvel::calc::DescriptorSink err(quorvel::calc::kStandardErrorDescriptor);
   const std::size_t count = arguments.size();
   if (count == 2 && (arguments[1] == "--help" || arguments[1] == "-h")) {
-    PrintUsage(stdout);
-    return StandardOutputStatus();
+    if (!out.Write(Usage())) {
+      quorvel::calc::ReportWriteFailure(err, errno);
+      return 1;
+    }
+    return 0;
   }
   if (count >= 2 && arguments[1] == "--batch") {
     if (count != 3) {
-      return UsageError("--batch takes exactly one mode");
+      return UsageError(err, "--batch takes exactly one mode");
     }
     for (const BatchMode& mode : kBatchModes) {
       if (mode.name == arguments[2]) {
         const std::unique_ptr<LineReader> reader = mode.new_reader();
         quorvel::calc::DescriptorInput input(quorvel::calc::kStandardInputDescriptor);
-        return quorvel::calc::RunBatch(*reader, input, stdout, stderr);
+        return quorvel::calc::RunBatch(*reader, input, out, err);
       }
     }
-    std::fprintf(stderr, "quorvel-calc: unknown batch mode %s\n",
-                 quorvel::calc::QuotedBytes(arguments[2]).c_str());
-    PrintUsage(stderr);
-    return kUsageStatus;
+    return UsageError(err, "unknown batch mode " + quorvel::calc::QuotedBytes(arguments[2]));
   }
   if (count == 4) {
-    return quorvel::calc::RunUserForm(arguments[1], arguments[2], arguments[3], stdout, stderr);
+    return quorvel::calc::RunUserForm(arguments[1], arguments[2], arguments[3], out, err);
   }
-  return UsageError(count < 2 ? "no arguments"
-                              : "expected NUMBER OPERATOR NUMBER (three arguments) or --batch");
+  return UsageError(err, count < 2
+                             ? "no arguments"
+                             : "expected NUMBER OPERATOR NUMBER (three arguments) or --batch");
 }
 
 }  // namespace

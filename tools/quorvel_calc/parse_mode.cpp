@@ -1,8 +1,10 @@
 #include "quorvel_calc/parse_mode.h"
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,26 +14,13 @@
 #include "convert/text_to_number.h"
 #include "quorvel_calc/hex_text.h"
 #include "quorvel_calc/quoted_bytes.h"
-#include "quorvel_calc/usual_lines.h"
 
 namespace quorvel::calc {
+namespace {
 
-static_assert(ParseLineReader::kDirectTextLength % 8 == 0,
-              "DecodeHexText writes blocks of 8 bytes, which text_ must hold");
+bool HasZeroByte(std::uint32_t bytes) { return ((bytes - 0x01010101) & ~bytes & 0x80808080) != 0; }
 
-// The usual line: a text short enough to convert whole, without a fault. Any other line goes
-// through Take and Finish, which find and report its fault.
-UsualLines ParseLineReader::AnswerUsualLines(std::string_view rest, BatchOutput& output) {
-  return AnswerLinesWhile(
-      rest, output, [this](std::string_view hex, AnswerSpace answer, std::size_t& length) {
-        if (hex.size() > 2 * kDirectTextLength || !DecodeHexText(hex, text_.data())) {
-          return false;
-        }
-        text_[hex.size() / 2] = '\0';
-        WriteAnswer(TextToNumber(text_.data()), answer, length);
-        return true;
-      });
-}
+}  // namespace
 
 bool ParseLineReader::Take(std::string_view hex, std::string& reason) {
   const std::uint64_t first_column = hex_digits_ + 1;
@@ -44,6 +33,21 @@ bool ParseLineReader::Take(std::string_view hex, std::string& reason) {
     }
     i = 1;
   }
+  // Eight digits at a time while they spell four bytes none of which is NUL and the buffer has
+  // room; the pairs below take the rest and find any fault.
+  // The count is kept in a local: the byte stores could otherwise change the member, as far as
+  // the compiler knows, and it would be stored and loaded again for each.
+  std::uint32_t four = 0;
+  std::size_t buffered = buffered_;
+  while (i + 8 <= hex.size() && buffered + 4 <= kDirectTextLength &&
+         ReadEightHexDigits(hex.data() + i, four) && !HasZeroByte(four)) {
+    const std::array<char, 4> bytes = {static_cast<char>(four >> 24), static_cast<char>(four >> 16),
+                                       static_cast<char>(four >> 8), static_cast<char>(four)};
+    std::memcpy(text_.data() + buffered, bytes.data(), bytes.size());
+    buffered += 4;
+    i += 8;
+  }
+  buffered_ = buffered;
   for (; i + 1 < hex.size(); i += 2) {
     // Negative when either character is not a hex digit (value -1), zero for a NUL byte.
     const int byte = (HexDigitValue(hex[i]) << 4) | HexDigitValue(hex[i + 1]);
@@ -80,7 +84,7 @@ bool ParseLineReader::TakePair(char high, char low, std::uint64_t column, std::s
   if (buffered_ == kDirectTextLength) {
     // Too long to convert whole: from here on the text streams through the scan.
     streaming_ = true;
-    scan_.Take(std::string_view(text_.data(), buffered_));
+    scan_.TakeText(std::string_view(text_.data(), buffered_));
     buffered_ = 0;
   }
   text_[buffered_++] = byte;
@@ -105,28 +109,26 @@ bool ParseLineReader::Finish(AnswerSpace answer, std::size_t& length, std::strin
   }
   double number = 0;
   if (streaming_) {
-    scan_.Take(std::string_view(text_.data(), buffered_));
+    scan_.TakeText(std::string_view(text_.data(), buffered_));
     number = NumberFromScan(scan_.Finish());
   } else {
     text_[buffered_] = '\0';
     number = TextToNumber(text_.data());
   }
-  WriteAnswer(number, answer, length);
-  Reset();
-  return true;
-}
-
-void ParseLineReader::WriteAnswer(double number, AnswerSpace answer, std::size_t& length) {
   WriteHexWord(std::bit_cast<std::uint64_t>(number), answer.data());
   length = kWordHexDigits;
+  Reset();
+  return true;
 }
 
 void ParseLineReader::Reset() {
   buffered_ = 0;
   hex_digits_ = 0;
   has_pending_digit_ = false;
-  streaming_ = false;
-  scan_ = StreamingScan{};
+  if (streaming_) {  // only then: clearing the scan's state costs the short lines a good share
+    streaming_ = false;
+    scan_ = NumberScanner{};
+  }
 }
 
 std::unique_ptr<LineReader> NewParseReader() { return std::make_unique<ParseLineReader>(); }

@@ -8,8 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "convert/scan_number.h"
+
 #include "quorvel_calc/batch_driver.h"
-#include "quorvel_calc/streaming_scan.h"
+#include "quorvel_calc/hex_text.h"
 
 namespace quorvel::calc {
 
@@ -19,18 +21,16 @@ namespace quorvel::calc {
 // its end.
 //
 // Memory does not grow with the line: a text of up to kDirectTextLength bytes is decoded into a
-// buffer and converted by TextToNumber; a longer one streams through a StreamingScan, which
+// buffer and converted by TextToNumber; a longer one streams through a NumberScanner, which
 // gives the same bits.
 class ParseLineReader final : public LineReader {
  public:
   static constexpr std::size_t kDirectTextLength = 4096;
 
-  UsualLines AnswerUsualLines(std::string_view rest, BatchOutput& output) override;
   bool Take(std::string_view hex, std::string& reason) override;
   bool Finish(AnswerSpace answer, std::size_t& length, std::string& reason) override;
 
  private:
-  void WriteAnswer(double number, AnswerSpace answer, std::size_t& length);
   bool TakePair(char high, char low, std::uint64_t column, std::string& reason);
   bool RejectDigit(char digit, std::uint64_t column, std::string& reason);
   bool Reject(std::string text, std::string& reason);
@@ -42,7 +42,7 @@ class ParseLineReader final : public LineReader {
   char pending_digit_ = 0;        // the first digit of a pair whose second has not come yet
   bool has_pending_digit_ = false;
   bool streaming_ = false;
-  StreamingScan scan_;
+  NumberScanner scan_;
 };
 
 std::unique_ptr<LineReader> NewParseReader();

@@ -1,8 +1,8 @@
 #include "quorvel_calc/user_form.h"
 
 #include <bit>
+#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +10,7 @@
 #include "app/arithmetic.h"
 #include "convert/typed_conversions.h"
 #include "convert/typed_value.h"
-#include "quorvel_calc/batch_driver.h"
+#include "quorvel_calc/batch_writer.h"
 #include "quorvel_calc/quoted_bytes.h"
 #include "runtime/value_memory.h"
 #include "text/gbk.h"
@@ -37,13 +37,11 @@ double OperandNumber(std::string_view utf8) {
 }  // namespace
 
 int RunUserForm(std::string_view first, std::string_view operator_text, std::string_view second,
-                std::FILE* out, std::FILE* err) {
+                BatchSink& out, BatchSink& err) {
   const std::optional<Operation> operation = OperationOf(operator_text);
   if (!operation) {
-    std::fprintf(err,
-                 "quorvel-calc: unknown operator %s; use + - * / (x or × also multiply, "
-                 "÷ also divides)\n",
-                 QuotedBytes(operator_text).c_str());
+    (void)err.Write("quorvel-calc: unknown operator " + QuotedBytes(operator_text) +
+                    "; use + - * / (x or \u00D7 also multiply, \u00F7 also divides)\n");
     return kUsageStatus;
   }
   const double first_number = OperandNumber(first);
@@ -53,9 +51,9 @@ int RunUserForm(std::string_view first, std::string_view operator_text, std::str
   const TextValue text = NumberToText(TypedValue{
       static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(bits >> 32), kDoubleTypeMark});
   // The result text is plain ASCII, the same in GBK and UTF-8.
-  const bool written = std::fprintf(out, "%s\n", text) >= 0 && std::fflush(out) == 0;
+  const bool written = out.Write(std::string(text) + "\n");
   if (!written) {
-    ReportWriteFailure(err);
+    ReportWriteFailure(err, errno);
   }
   ReleaseValue(text);
   return written ? 0 : 1;

@@ -1,8 +1,9 @@
 // quorvel-calc NUMBER OPERATOR NUMBER: one calculation as the window's button does it.
 #pragma once
 
-#include <cstdio>
 #include <string_view>
+
+#include "quorvel_calc/batch_streams.h"
 
 namespace quorvel::calc {
 
@@ -12,6 +13,6 @@ namespace quorvel::calc {
 // reported on `err`, and so is a failed write; returns the exit status (0, 1 for a failed
 // write, 2 for a usage error).
 int RunUserForm(std::string_view first, std::string_view operator_text, std::string_view second,
-                std::FILE* out, std::FILE* err);
+                BatchSink& out, BatchSink& err);
 
 }  // namespace quorvel::calc

@@ -1,5 +1,6 @@
-// The bounded-memory parse must give the bits TextToNumber gives on the whole text.
-#include "quorvel_calc/streaming_scan.h"
+// The parse mode, in bounded memory and fed in pieces, must give the bits TextToNumber gives on
+// the whole text.
+#include "quorvel_calc/parse_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -7,17 +8,14 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "convert/number_from_scan.h"
 #include "convert/text_to_number.h"
 #include "quorvel_calc/batch_driver.h"
 #include "quorvel_calc/hex_text.h"
-#include "quorvel_calc/parse_mode.h"
-#include "quorvel_calc/quoted_both_ends.h"
+#include "quoted_both_ends.h"
 
 namespace quorvel::calc {
 namespace {
@@ -25,14 +23,6 @@ namespace {
 std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
 std::uint64_t WholeTextBits(const std::string& text) { return Bits(TextToNumber(text.c_str())); }
-
-std::uint64_t StreamedBits(std::string_view text, std::size_t piece_size) {
-  StreamingScan scan;
-  for (std::size_t at = 0; at < text.size(); at += piece_size) {
-    scan.Take(text.substr(at, piece_size));
-  }
-  return Bits(NumberFromScan(scan.Finish()));
-}
 
 // The parse mode's answer for `text`, its hex handed over in pieces of `piece_size` digits.
 std::string ParseAnswer(std::string_view text, std::size_t piece_size) {
@@ -61,32 +51,10 @@ std::string Repeat(std::string_view part, std::size_t times) {
   return text;
 }
 
-// Random short texts from the pieces the scan reacts to (ASCII and full-width digits, signs,
-// points, exponent letters, spaces, lone lead bytes, pairs that are not folded), each fed whole
-// and byte by byte.
-TEST(StreamingScanTest, MatchesTextToNumberOnShortTexts) {
-  const std::vector<std::string> tokens = {
-      " ",        "\t",         "+",           "-",        "0",        "00",       "1",
-      "5",        "9",          "47",          ".",        "e",        "E",        "d",
-      "D",        "x",          ",",           "\xA3\xB0", "\xA3\xB1", "\xA3\xB9", "\xA3\xAE",
-      "\xA3\xE5", "\xA3\xC4",   "\xA3\xAB",    "\xA3\xAD", "\xA1\xA1", "\xA3",     "\x81\x35",
-      "\xC8\xFD", "0000000000", "123456789012"};
-  std::mt19937 random(20261212);
-  std::uniform_int_distribution<std::size_t> pick(0, tokens.size() - 1);
-  std::uniform_int_distribution<int> length(0, 14);
-  for (int i = 0; i < 200000; ++i) {
-    std::string text;
-    for (int n = length(random); n > 0; --n) text += tokens[pick(random)];
-    const std::uint64_t expected = WholeTextBits(text);
-    ASSERT_EQ(StreamedBits(text, text.size() + 1), expected) << '"' << text << '"';
-    ASSERT_EQ(StreamedBits(text, 1), expected) << '"' << text << '"';
-  }
-}
-
 // Texts far longer than the parse mode converts whole: runs of digits and zeros that cancel
 // with long exponents, full-width forms, exponents of many digits, long garbage after the
 // number, lengths around the point where the mode starts to stream, and pairs split there.
-TEST(StreamingScanTest, ParseModeMatchesTextToNumberOnLongTexts) {
+TEST(ParseModeTest, MatchesTextToNumberOnLongTexts) {
   const std::size_t direct = ParseLineReader::kDirectTextLength;
   const std::string full_width_one = "\xA3\xB1";
   const std::string full_width_zero = "\xA3\xB0";

@@ -21,3 +21,7 @@ foreach(arguments "--batch;nosuchmode" "--batch" "")
                         "status ${status}\n${errors}")
   endif()
 endforeach()
+
+# Only a CR right before a line break is dropped: one that ends the input belongs to the last
+# line, whose hex it spoils.
+check_batch(parse "312E35\r" "\n" "line 1: '\\\\x0d' at column 7 is not a hex digit\n")

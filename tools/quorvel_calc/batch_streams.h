@@ -1,10 +1,12 @@
-// Where a batch reads its lines: standard input (DescriptorInput), or a text in memory for tests
-// and benchmarks.
+// Where a batch reads its lines and writes its answers and reports: the standard streams'
+// descriptors in the tool (descriptor_streams.h), texts in memory in the tests, the benchmark and
+// the fuzz target.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace quorvel::calc {
@@ -17,6 +19,14 @@ class BatchInput {
   // Returns the count of bytes read, 0 at the input's end; on a failure returns 0 and sets
   // `error` to the errno value.
   virtual std::size_t ReadAvailable(std::span<char> buffer, int& error) = 0;
+};
+
+class BatchSink {
+ public:
+  virtual ~BatchSink() = default;
+
+  // Writes all of `bytes`. Returns false, with errno telling why, when writing fails.
+  virtual bool Write(std::string_view bytes) = 0;
 };
 
 // A text in memory, handed out at most `piece_size` bytes a read (as a pipe may hand out a
@@ -37,6 +47,17 @@ class MemoryInput final : public BatchInput {
   static constexpr std::size_t kWholeText = std::string_view::npos;
   std::string_view rest_;
   std::size_t piece_size_;
+};
+
+// Keeps everything written to it.
+class MemorySink final : public BatchSink {
+ public:
+  bool Write(std::string_view bytes) override {
+    text.append(bytes);
+    return true;
+  }
+
+  std::string text;
 };
 
 }  // namespace quorvel::calc

@@ -1,4 +1,4 @@
-#include "quorvel_calc/batch_compute.h"
+#include "quorvel_calc/compute_mode.h"
 
 #include <array>
 #include <bit>
@@ -13,7 +13,6 @@
 #include "quorvel_calc/counted.h"
 #include "quorvel_calc/hex_text.h"
 #include "quorvel_calc/quoted_bytes.h"
-#include "quorvel_calc/usual_lines.h"
 
 namespace quorvel::calc {
 namespace {
@@ -80,29 +79,6 @@ void WriteResult(const Calculation& calculation, AnswerSpace answer, std::size_t
   length = kWordHexDigits;
 }
 
-// Where the usual line, "D AHEX BHEX" with one space between the fields, has its operands.
-constexpr std::size_t kFirst = 2;
-constexpr std::size_t kSecond = kFirst + kWordHexDigits + 1;
-constexpr std::size_t kUsualLineLength = kSecond + kWordHexDigits;
-
-// The usual line, read at fixed places without a search.
-bool AnswerUsualLine(std::string_view line, AnswerSpace answer, std::size_t& length) {
-  Calculation calculation;
-  if (line.size() != kUsualLineLength || !IsOperationDigit(line[0]) || line[kFirst - 1] != ' ' ||
-      line[kSecond - 1] != ' ' ||
-      !ReadTwoHexWordsAt(line.data() + kFirst, line.data() + kSecond, calculation.first,
-                         calculation.second)) {
-    return false;
-  }
-  calculation.operation = static_cast<Operation>(line[0] - '0');
-  WriteResult(calculation, answer, length);
-  return true;
-}
-
-UsualLines AnswerUsualLines(std::string_view rest, BatchOutput& output) {
-  return AnswerFixedLinesWhile<kUsualLineLength>(rest, output, AnswerUsualLine);
-}
-
 }  // namespace
 
 bool ComputeLine(std::string_view line, AnswerSpace answer, std::size_t& length,
@@ -116,7 +92,7 @@ bool ComputeLine(std::string_view line, AnswerSpace answer, std::size_t& length,
 }
 
 std::unique_ptr<LineReader> NewComputeReader() {
-  return std::make_unique<BoundedLineReader>(AnswerUsualLines, ComputeLine);
+  return std::make_unique<BoundedLineReader>(ComputeLine);
 }
 
 }  // namespace quorvel::calc

@@ -4,22 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <cstddef>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "quorvel_calc/batch_compute.h"
 #include "quorvel_calc/batch_driver.h"
-#include "quorvel_calc/batch_input.h"
+#include "quorvel_calc/batch_streams.h"
+#include "quorvel_calc/compute_mode.h"
 #include "quorvel_calc/format_mode.h"
 #include "quorvel_calc/hex_text.h"
-#include "quorvel_calc/memory_stream.h"
 #include "quorvel_calc/parse_mode.h"
-#include "quorvel_calc/quoted_both_ends.h"
 #include "quorvel_calc/user_form.h"
+#include "quoted_both_ends.h"
 
 namespace quorvel::calc {
 namespace {
@@ -77,11 +76,11 @@ struct BatchResult {
 // Runs the mode on `input`, handed over `piece_size` bytes a read.
 BatchResult RunOn(Mode mode, std::string_view input, std::size_t piece_size) {
   MemoryInput in(input, piece_size);
-  MemoryStream out;
-  MemoryStream err;
+  MemorySink out;
+  MemorySink err;
   const std::unique_ptr<LineReader> reader = NewReader(mode);
-  const int status = RunBatch(*reader, in, out.file(), err.file());
-  return {status, out.Text(), err.Text()};
+  const int status = RunBatch(*reader, in, out, err);
+  return {status, out.text, err.text};
 }
 
 struct HostileCase {
@@ -186,28 +185,34 @@ TEST(HostileInputTest, EveryModeAnswersOrReportsSafely) {
   }
 }
 
+// Fails every write as a full disk does.
+class FullSink final : public BatchSink {
+ public:
+  bool Write(std::string_view /*bytes*/) override {
+    errno = ENOSPC;
+    return false;
+  }
+};
+
 // A failed write of the answers (a full disk) is reported with a non-zero status, in every
 // batch mode and in the user form.
 TEST(HostileInputTest, AFailedWriteIsReported) {
   const std::string expected =
       "quorvel-calc: writing standard output failed: No space left on device\n";
   for (const Mode mode : {Mode::kParse, Mode::kFormat, Mode::kCompute}) {
+    SCOPED_TRACE(ModeName(mode));
     const std::string line = ValidLineOf(mode).line + "\n";
     MemoryInput in(line);
-    std::FILE* full = std::fopen("/dev/full", "w");
-    ASSERT_NE(full, nullptr);
-    MemoryStream err;
+    FullSink full;
+    MemorySink err;
     const std::unique_ptr<LineReader> reader = NewReader(mode);
-    EXPECT_EQ(RunBatch(*reader, in, full, err.file()), 1);
-    EXPECT_EQ(err.Text(), expected);
-    std::fclose(full);
+    EXPECT_EQ(RunBatch(*reader, in, full, err), 1);
+    EXPECT_EQ(err.text, expected);
   }
-  std::FILE* full = std::fopen("/dev/full", "w");
-  ASSERT_NE(full, nullptr);
-  MemoryStream err;
-  EXPECT_EQ(RunUserForm("2", "/", "3", full, err.file()), 1);
-  EXPECT_EQ(err.Text(), expected);
-  std::fclose(full);
+  FullSink full;
+  MemorySink err;
+  EXPECT_EQ(RunUserForm("2", "/", "3", full, err), 1);
+  EXPECT_EQ(err.text, expected);
 }
 
 }  // namespace
