@@ -45,6 +45,20 @@ std::size_t SplitFields(std::string_view line, std::array<std::string_view, kFie
   }
 }
 
+// A line spelled the usual way, "D AHEX BHEX" with single spaces, read at the fields' known
+// places; false for any other line, which ReadAnyLine then reads. Hex digits are not separators,
+// so a line this takes splits into the same three fields there and gives the same calculation.
+bool ReadUsualLine(std::string_view line, Calculation& calculation) {
+  constexpr std::size_t kSecond = 3 + kWordHexDigits;
+  if (line.size() != kSecond + kWordHexDigits || !IsOperationDigit(line[0]) || line[1] != ' ' ||
+      line[kSecond - 1] != ' ' || !ReadHexWordAt(line.data() + 2, calculation.first) ||
+      !ReadHexWordAt(line.data() + kSecond, calculation.second)) {
+    return false;
+  }
+  calculation.operation = static_cast<Operation>(line[0] - '0');
+  return true;
+}
+
 // Any spelling; a malformed line is reported through `reason`.
 bool ReadAnyLine(std::string_view line, Calculation& calculation, std::string& reason) {
   std::array<std::string_view, kFields> fields;
@@ -84,7 +98,7 @@ void WriteResult(const Calculation& calculation, AnswerSpace answer, std::size_t
 bool ComputeLine(std::string_view line, AnswerSpace answer, std::size_t& length,
                  std::string& reason) {
   Calculation calculation;
-  if (!ReadAnyLine(line, calculation, reason)) {
+  if (!ReadUsualLine(line, calculation) && !ReadAnyLine(line, calculation, reason)) {
     return false;
   }
   WriteResult(calculation, answer, length);
