@@ -30,6 +30,7 @@ QUORVEL_TEST_PACKAGES=(
   weston                                           # ... and on a headless Wayland compositor
   openbox                                          # ... and under a window manager with frames
   at-spi2-core python3-pyatspi dbus-daemon         # ... and as a screen reader reads it
+  iproute2                                         # ... and the sockets it holds (ss)
   appstream desktop-file-utils                     # validate the launcher and metainfo
   dpkg-dev file                                    # CPack derives the .deb dependencies
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix   # the Windows builds (MinGW-w64)
@@ -212,7 +213,7 @@ quorvel_missing_tools() {
   done
   for tool in git clang clang++ clang-format clang-tidy ccache Xvfb xdotool xclip xwininfo xprop \
               import convert timeout weston openbox appstreamcli desktop-file-validate \
-              dpkg-deb dpkg-shlibdeps file wine wineserver makensis dbus-run-session; do
+              dpkg-deb dpkg-shlibdeps file wine wineserver makensis dbus-run-session ss; do
     quorvel_have_command "$tool" || echo "$tool"
   done
   if ! quorvel_have_command run-clang-tidy &&

@@ -16,6 +16,7 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/platform_choice.h"
+#include "app/session_bus.h"
 #include "app/start_program.h"
 #include "ui/qt/platform.h"
 #include "ui/services/window_layer.h"
@@ -131,6 +132,8 @@ int main(int argc, char** argv) {
   // takes touches from anyone on the network (UDP port 3333). The display platforms bring
   // their own keyboard, mouse, touch and input methods, so none is loaded.
   qunsetenv("QT_QPA_GENERIC_PLUGINS");
+
+  quorvel::KeepSessionBusFromLaunching();
 
   HoldStartupMessages(command_line.platform());
   std::optional<quorvel::QtPlatform> platform;
