@@ -33,6 +33,7 @@ QUORVEL_TEST_PACKAGES=(
   iproute2                                         # ... and the sockets it holds (ss)
   appstream desktop-file-utils                     # validate the launcher and metainfo
   dpkg-dev file                                    # CPack derives the .deb dependencies
+  devscripts                                       # hardening-check on the programs
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix   # the Windows builds (MinGW-w64)
   wine wine64           # runs the 64-bit Windows tests and quorvel-calc.exe (the command is wine)
   nsis                  # CPack's NSIS generator makes the Windows installer
@@ -213,7 +214,8 @@ quorvel_missing_tools() {
   done
   for tool in git clang clang++ clang-format clang-tidy ccache Xvfb xdotool xclip xwininfo xprop \
               import convert timeout weston openbox appstreamcli desktop-file-validate \
-              dpkg-deb dpkg-shlibdeps file wine wineserver makensis dbus-run-session ss; do
+              dpkg-deb dpkg-shlibdeps file wine wineserver makensis dbus-run-session ss \
+              hardening-check; do
     quorvel_have_command "$tool" || echo "$tool"
   done
   if ! quorvel_have_command run-clang-tidy &&
