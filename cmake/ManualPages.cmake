@@ -1,5 +1,5 @@
 # The manual pages, installed as share/man/man1/<program>.1.gz (compressed as Debian asks:
-# gzip -9 without a name or time inside).
+# gzip -9 without a name or time inside; help2man dates the page by SOURCE_DATE_EPOCH).
 #   quorvel-calc.1   made by help2man from `quorvel-calc --help`, so the page and the usage
 #                    text are one text and cannot drift apart; packaging/man/quorvel-calc.h2m
 #                    adds what the usage does not say.
@@ -16,7 +16,8 @@ set(window_page ${man_dir}/quorvel.1)
 add_custom_command(
   OUTPUT ${calc_page}.gz
   COMMAND ${CMAKE_COMMAND} -E make_directory ${man_dir}
-  COMMAND ${QUORVEL_HELP2MAN} --no-info --locale=C.UTF-8 --version-string=${PROJECT_VERSION}
+  COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${QUORVEL_SOURCE_DATE_EPOCH}
+          ${QUORVEL_HELP2MAN} --no-info --locale=C.UTF-8 --version-string=${PROJECT_VERSION}
           "--name=the calculator's conversions and calculation on the command line"
           --include=${man_source_dir}/quorvel-calc.h2m --output=${calc_page}
           $<TARGET_FILE:quorvel-calc>

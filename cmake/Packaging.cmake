@@ -73,6 +73,13 @@ set(CPACK_PACKAGE_DESCRIPTION
 window and shows the result with up to 13 significant digits. quorvel-calc
 does the same conversions and calculations on the command line.")
 set(CPACK_STRIP_FILES ON)
+# The packages hold no build time (cmake/Reproducible.cmake): CPack reads SOURCE_DATE_EPOCH
+# (the .deb's header times), set here in CPack's own process, and packing begins with every
+# staged file's time set to it.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/packaging/CPackProjectConfig.cmake)
+file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
+     "set(ENV{SOURCE_DATE_EPOCH} ${QUORVEL_SOURCE_DATE_EPOCH})\n")
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/pinned_file_times.cmake)
 if(WIN32)
   include(cmake/WindowsPackaging.cmake)
   include(CPack)

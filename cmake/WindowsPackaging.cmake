@@ -21,11 +21,13 @@ endif()
 # A 64-bit installer for the 64-bit build, in the 64-bit Program Files; a 32-bit one for the
 # 32-bit build, in the Program Files of 32-bit programs (Program Files (x86) on 64-bit
 # Windows). Both are Unicode.
+# SetDateSave off: the installer holds no file times (CPack writes some of its files at packing
+# time); the installed files get the time of the install.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 else()
-  set(CPACK_NSIS_DEFINES "Unicode true")
+  set(CPACK_NSIS_DEFINES "Unicode true\nSetDateSave off")
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES")
 endif()
 
@@ -38,9 +40,9 @@ set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
     "DeleteRegKey SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}\\\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}'
 DeleteRegKey /ifempty SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'")
 
-# The installer's file name ends in -setup; CPack asks this file once per generator.
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/packaging/WindowsPackageNames.cmake)
-file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
+# The installer's file name ends in -setup; CPack reads its project configuration file once
+# per generator (cmake/Packaging.cmake starts it).
+file(APPEND ${CPACK_PROJECT_CONFIG_FILE}
      "if(CPACK_GENERATOR STREQUAL \"NSIS\")\n"
      "  set(CPACK_PACKAGE_FILE_NAME \"\${CPACK_PACKAGE_FILE_NAME}-setup\")\n"
      "endif()\n")
