@@ -14,6 +14,7 @@ QUORVEL_RUN_PACKAGES=(
   qt6-wayland           # lets the window open on a Wayland desktop as well as on X11
   fonts-wqy-microhei    # a CJK font, so the Chinese captions are not empty boxes
   fonts-arphic-gbsn00lp # AR PL SungtiL GB, a Song face for the labels' "宋体"
+  help2man              # quorvel-calc's manual page, made from its --help
 )
 
 # Debian packages to build and run every test, fuzzer, benchmark and check. libFuzzer's
@@ -31,8 +32,11 @@ QUORVEL_TEST_PACKAGES=(
   openbox                                          # ... and under a window manager with frames
   at-spi2-core python3-pyatspi dbus-daemon         # ... and as a screen reader reads it
   orca speech-dispatcher                           # ... and as Orca speaks it (to no sound device)
+  iproute2                                         # ... and the sockets it holds (ss)
   appstream desktop-file-utils                     # validate the launcher and metainfo
   dpkg-dev file                                    # CPack derives the .deb dependencies
+  devscripts                                       # hardening-check on the programs
+  lintian                                          # Debian's checks of the .deb
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix   # the Windows builds (MinGW-w64)
   wine wine64           # runs the 64-bit Windows tests and quorvel-calc.exe (the command is wine)
   nsis                  # CPack's NSIS generator makes the Windows installer
@@ -198,7 +202,7 @@ quorvel_have_libfuzzer() {
 # Prints what MODE needs and this machine lacks, one name a line.
 quorvel_missing_tools() {
   local mode=$1 tool
-  for tool in cmake ninja; do
+  for tool in cmake ninja help2man; do
     quorvel_have_command "$tool" || echo "$tool"
   done
   quorvel_have_any_command c++ g++ clang++ || echo "a C++ compiler (g++ or clang++)"
@@ -214,7 +218,7 @@ quorvel_missing_tools() {
   for tool in git clang clang++ clang-format clang-tidy ccache Xvfb xdotool xclip xwininfo xprop \
               import convert timeout weston openbox appstreamcli desktop-file-validate \
               dpkg-deb dpkg-shlibdeps file wine wineserver makensis dbus-run-session orca \
-              speech-dispatcher; do
+              speech-dispatcher ss hardening-check lintian; do
     quorvel_have_command "$tool" || echo "$tool"
   done
   if ! quorvel_have_command run-clang-tidy &&

@@ -9,11 +9,14 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <optional>
 #include <string>
 
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/platform_choice.h"
+#include "app/session_bus.h"
 #include "app/start_program.h"
 #include "ui/qt/platform.h"
 #include "ui/services/window_layer.h"
@@ -22,6 +25,7 @@ namespace {
 
 constexpr int kNoDisplayStatus = 1;
 constexpr int kRefusedPlatformStatus = 2;
+constexpr int kStartupErrorStatus = 1;
 
 bool Set(const char* name) {
   const char* value = std::getenv(name);
@@ -74,6 +78,15 @@ void ReleaseStandardError(bool replay) {
   _exit(kNoDisplayStatus);
 }
 
+// An exception while Qt starts (the C library without its GBK converter, say) ends the program
+// with one line naming it, as quorvel-calc does, rather than an abort whose report is held.
+[[noreturn]] void EndWithStartupError(const char* reason) {
+  ReleaseStandardError(false);
+  std::fprintf(stderr, "quorvel: %s\n", reason);
+  std::fflush(stderr);
+  _exit(kStartupErrorStatus);
+}
+
 void StartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtFatalMsg) EndWithOpenFailure();
   Startup().previous_handler(type, context, message);
@@ -120,8 +133,15 @@ int main(int argc, char** argv) {
   // their own keyboard, mouse, touch and input methods, so none is loaded.
   qunsetenv("QT_QPA_GENERIC_PLUGINS");
 
+  quorvel::KeepSessionBusFromLaunching();
+
   HoldStartupMessages(command_line.platform());
-  quorvel::QtPlatform platform(command_line.argc(), command_line.argv());
+  std::optional<quorvel::QtPlatform> platform;
+  try {
+    platform.emplace(command_line.argc(), command_line.argv());
+  } catch (const std::exception& error) {
+    EndWithStartupError(error.what());
+  }
   // A platform can start without a screen (linuxfb without a frame buffer); the first window
   // would then end the program inside Qt.
   if (QGuiApplication::primaryScreen() == nullptr) EndWithOpenFailure();

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <new>
+#include <string>
 
 #include "runtime/value_memory.h"
 #include "text/gbk_character_length.h"
@@ -25,7 +26,13 @@ class Converter {
  public:
   Converter(const char* to, const char* from) : descriptor_(iconv_open(to, from)) {
     if (descriptor_ == reinterpret_cast<iconv_t>(-1)) {
-      throw GbkConversionError(errno, std::generic_category(), "iconv_open");
+      const int reason = errno;
+      // EINVAL: the C library has no such converter (its gconv modules lack or cannot load
+      // it); the message names the converter, as "Invalid argument" alone does not.
+      throw GbkConversionError(reason, std::generic_category(),
+                               reason == EINVAL ? std::string("no converter from ") + from +
+                                                      " to " + to + " (iconv_open)"
+                                                : std::string("iconv_open"));
     }
   }
   Converter(const Converter&) = delete;
