@@ -5,7 +5,9 @@
 # exceptions where it cannot see what is there, which are checked in the code instead:
 #   - Stack clash: hardening-check knows only the probe loop GCC writes for frames of variable
 #     size; for a large fixed frame GCC 12 probes each page in a loop of its own form
-#     (sub rsp,0x1000; or QWORD PTR [rsp],0x0; ...), which must then be found.
+#     (sub rsp,0x1000; or QWORD PTR [rsp],0x0; ...). A program with no frame that large has no
+#     probe at all, so either such probes must be found, or the debug information must show
+#     every unit compiled with -fstack-clash-protection.
 #   - Control flow (CET): the linker marks a program only when every object in it is marked,
 #     and Debian 12's C library start files (Scrt1.o, crti.o) are not. Where they are not,
 #     main must begin with endbr64 (the code is compiled for it); where they are, the mark is
@@ -39,6 +41,11 @@ for program in "$@"; do
       " Stack clash protection: unknown"*)
         if grep -A1 -E 'sub +rsp,0x1000$' <<<"$code" | grep -q -E 'or +QWORD PTR \[rsp\],0x0$'; then
           echo "$program: stack-clash probes found in the code"
+          continue
+        fi
+        producers=$(readelf --debug-dump=info "$program" 2>/dev/null | grep 'DW_AT_producer')
+        if [[ -n "$producers" ]] && ! grep -v -q -e '-fstack-clash-protection' <<<"$producers"; then
+          echo "$program: every unit compiled with -fstack-clash-protection (no frame needs a probe)"
           continue
         fi
         ;;
